@@ -1,0 +1,72 @@
+#include "line_reader.h"
+
+#include <cstring>
+#include <filesystem>
+
+namespace tolvane {
+namespace {
+constexpr std::size_t kBufferSize = 64 * 1024;
+}
+
+LineReader::~LineReader() { Close(); }
+
+bool LineReader::Open(const Text& path) {
+  Close();
+  const std::filesystem::path fsPath(ToUtf8(path));
+  std::error_code ec;
+  if (std::filesystem::is_directory(fsPath, ec)) return false;
+  file_ = std::fopen(fsPath.c_str(), "rb");
+  if (file_ == nullptr) return false;
+  buffer_.resize(kBufferSize);
+  pos_ = end_ = 0;
+  return true;
+}
+
+void LineReader::Close() {
+  if (file_ != nullptr) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+  pos_ = end_ = 0;
+}
+
+bool LineReader::Fill() {
+  if (file_ == nullptr) return false;
+  pos_ = 0;
+  end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+  return end_ > 0;
+}
+
+bool LineReader::HasLine() { return pos_ < end_ || Fill(); }
+
+bool LineReader::ReadLine(Text& line) {
+  line.clear();
+  if (!HasLine()) return false;
+  bytes_.clear();
+  for (;;) {
+    const char* start = buffer_.data() + pos_;
+    const auto* cr =
+        static_cast<const char*>(std::memchr(start, '\r', end_ - pos_));
+    if (cr == nullptr) {
+      bytes_.append(start, end_ - pos_);
+      pos_ = end_;
+      if (!Fill()) break;  // the last line lacks an end
+      continue;
+    }
+    const auto length = static_cast<std::size_t>(cr - start);
+    pos_ += length + 1;
+    if (bytes_.empty()) {
+      // The whole line lies in the buffer: decode it from there.
+      AppendUtf8(std::string_view(start, length), line);
+    } else {
+      bytes_.append(start, length);
+      AppendUtf8(bytes_, line);
+    }
+    if (HasLine() && buffer_[pos_] == '\n') ++pos_;
+    return true;
+  }
+  AppendUtf8(bytes_, line);
+  return true;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,41 @@
+// Line reading of a text file: a line ends at a carriage return, with or
+// without a line feed after it; the end is not part of the line; the last
+// line may lack an end; a lone line feed belongs to the line.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "text.h"
+
+namespace tolvane {
+
+class LineReader {
+ public:
+  LineReader() = default;
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // False when the file is missing, unreadable or a folder.
+  bool Open(const Text& path);
+  bool IsOpen() const { return file_ != nullptr; }
+  // Whether a further line can be read. A read failure counts as the end
+  // of the file: what was read before it stands, the rest is passed over.
+  bool HasLine();
+  // Reads the next line into `line` (emptied first); false at the end.
+  bool ReadLine(Text& line);
+  void Close();
+
+ private:
+  bool Fill();
+
+  std::FILE* file_ = nullptr;
+  std::vector<char> buffer_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
+  std::string bytes_;  // the raw bytes of the line being read
+};
+
+}  // namespace tolvane

@@ -1,0 +1,98 @@
+// The scripture library: the program folder, the book catalogue, the
+// result table and the operations over the book files. It holds the state
+// the handlers share and reaches the window only through MainWindowOps.
+//
+// One thread. The search runs the window's pending events after every line
+// it reads, so any handler below may run in the middle of a search. A second
+// search or a book choice made then is never nested: it stops the running
+// search as Stop does and runs once that search has returned.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "book_files.h"
+#include "line_buf.h"
+#include "line_reader.h"
+#include "main_window_ops.h"
+#include "text.h"
+#include "verse_hit.h"
+
+namespace tolvane {
+
+class Scripture {
+ public:
+  explicit Scripture(MainWindowOps& ops);
+  Scripture(const Scripture&) = delete;
+  Scripture& operator=(const Scripture&) = delete;
+
+  // The Load of the main window: settles AppDir from the program's folder
+  // (trimmed; the current directory when that is empty), fills the book
+  // list and selects its first entry, which lists the first book.
+  void StartUp(const Text& programFolder, const Text& currentDirectory);
+
+  // Empties the result list and the viewer, then lists one reference for
+  // every line of the book file `book` ".txt".
+  void ListChapters(const Text& book);
+  // Searches all 66 books for `srcText` (a copy of the query).
+  void DoSearch(Text srcText);
+  void CloseAllOpenFiles();
+
+  // Handlers of the main window's commands.
+  void Command1Click();                    // "Search"
+  void SBoxKeyPress(std::int16_t keyAscii);  // 13 is Enter
+  void StopSClick();                       // "Stop"
+  void BrowseBoxClick();                   // a book chosen
+
+  // The program is ending inside a handler (the window closed, "&Exit"):
+  // a search waiting in its run of the pending events returns at once, and
+  // nothing deferred runs.
+  void EndProgram();
+
+  // The shared state, read-only.
+  const Text& AppDir() const { return AppDir_; }
+  const BookFileTable& BookFiles() const { return BookFiles_; }
+  const VerseHit& Hits(std::size_t index) const { return Hits_[index]; }
+  std::int16_t HitCount() const { return HitCount_; }
+  std::int16_t VerseCount() const { return VerseCount_; }
+  std::int16_t SearchState() const { return SearchState_; }
+  const LineBuf& CurrentLineBuf() const { return LineBuf_; }
+  bool Searching() const { return searching_; }
+
+ private:
+  // An operation asked for while a search runs, run after it returns.
+  struct Deferred {
+    enum class Kind { kSearch, kListChapters } kind;
+    Text text;
+  };
+
+  void Defer(Deferred request);
+  void RunSearch(Text& srcText);
+  void ListChaptersNow(const Text& book);
+  // The "Too Much Data" box, shown when the result table is full.
+  void ShowTooMuchData();
+  Text BookPath(TextView fileName) const;
+
+  MainWindowOps& ops_;
+
+  Text AppDir_;
+  BookFileTable BookFiles_;
+  LineBuf LineBuf_;
+  std::vector<VerseHit> Hits_;
+  std::int16_t HitCount_ = 0;
+  std::int16_t VerseCount_ = 0;
+  std::int16_t SearchState_ = -1;
+
+  LineReader searchBook_;  // the one file a running search keeps open
+  Text line_;              // reused by the search for every line it reads
+  bool searching_ = false;
+  bool ending_ = false;
+  std::optional<Deferred> deferred_;
+};
+
+// VerseCount as panel 2 writes it: digits in groups of three from the
+// right with "," between the groups ("##,###").
+Text FormatCount(int count);
+
+}  // namespace tolvane

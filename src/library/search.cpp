@@ -1,0 +1,88 @@
+#include <utility>
+
+#include "scripture.h"
+
+namespace tolvane {
+
+void Scripture::DoSearch(Text srcText) {
+  if (searching_) {
+    Defer({Deferred::Kind::kSearch, std::move(srcText)});
+    return;
+  }
+  // A loop rather than recursion: a request deferred by this search runs
+  // here once it has returned, and may itself defer the next one.
+  std::optional<Deferred> next = Deferred{Deferred::Kind::kSearch, std::move(srcText)};
+  while (next && !ending_) {
+    if (next->kind == Deferred::Kind::kSearch) {
+      searching_ = true;
+      RunSearch(next->text);
+      searching_ = false;
+    } else {
+      ListChaptersNow(next->text);
+    }
+    next = std::exchange(deferred_, std::nullopt);
+  }
+}
+
+void Scripture::RunSearch(Text& srcText) {
+  // The translations leave the bar's maximum at 60; a search shows its
+  // progress against the 66 books.
+  ops_.SetProgressBar1Max(kBookCount);
+  SearchState_ = -1;
+  VerseCount_ = 0;
+  ops_.SetStatusBar1Panel2Text({});
+  for (std::size_t i = 0; i <= static_cast<std::size_t>(HitCount_); ++i) {
+    Hits_[i] = {};
+  }
+  ops_.FoundBoxClear();
+  HitCount_ = 0;
+
+  for (int n = 1; n <= kBookCount; ++n) {
+    const Text& fileName = BookFiles_[n];
+    const Text path = Trim(BookPath(fileName));
+    std::int16_t pval = static_cast<std::int16_t>(n);
+    ops_.Progress(pval);
+
+    if (searchBook_.Open(path)) {
+      const Text status = U"Searching: " + path;
+      const Text refStem = Left(fileName, InStr(fileName, U"."));
+      const Text file = Trim(fileName);
+      while (searchBook_.HasLine() && SearchState_ == -1) {
+        searchBook_.ReadLine(line_);
+        LineBuf_.LeftAlign(line_);
+        ops_.DoEvents();
+        if (ending_) {
+          searchBook_.Close();
+          return;
+        }
+        ops_.SetStatusBar1Panel1Text(status);
+        if (ops_.CaseSenseValue() == 0) {
+          LineBuf_.LowerCase();
+          LowerInPlace(srcText);
+        }
+        if (!LineBuf_.Contains(srcText)) continue;
+
+        Text ref = refStem + ProperCase(LineBuf_.LineHead());
+        ops_.FoundBoxAddItem(ref);
+        Hits_[HitCount_] = {std::move(ref), file};
+        ++VerseCount_;
+        ops_.SetStatusBar1Panel2Text(U"Found in: " + FormatCount(VerseCount_) +
+                                     U" Verses");
+        ++HitCount_;
+        if (HitCount_ >= kMaxHits) {
+          ShowTooMuchData();
+          ops_.SetStatusBar1Panel1Text(U"Ready");
+          ops_.SetProgressBar1Value(0);
+          searchBook_.Close();
+          return;
+        }
+      }
+    }
+    CloseAllOpenFiles();
+  }
+  ops_.Beep();
+  ops_.SetStatusBar1Panel1Text(U"Ready");
+  ops_.SetProgressBar1Value(0);
+}
+
+}  // namespace tolvane

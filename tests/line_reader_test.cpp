@@ -1,0 +1,93 @@
+#include "line_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "program_folder.h"
+
+namespace tolvane {
+namespace {
+
+using testing::ProgramFolder;
+
+std::vector<Text> ReadAll(const ProgramFolder& folder, std::string_view bytes) {
+  folder.WriteFile("f.txt", bytes);
+  LineReader reader;
+  EXPECT_TRUE(reader.Open(folder.text() + U"/f.txt"));
+  std::vector<Text> lines;
+  Text line;
+  while (reader.HasLine()) {
+    EXPECT_TRUE(reader.ReadLine(line));
+    lines.push_back(line);
+  }
+  EXPECT_FALSE(reader.ReadLine(line));
+  return lines;
+}
+
+// A line ends at CR with or without LF after it; a lone LF is part of the
+// line; the last line may lack an end and a final end adds no empty line.
+TEST(LineReader, EndsLinesAtCarriageReturn) {
+  ProgramFolder folder;
+  struct {
+    const char* name;
+    std::string bytes;
+    std::vector<Text> lines;
+  } const cases[] = {
+      {"CR LF", "1:1 a\r\n1:2 b\r\n", {U"1:1 a", U"1:2 b"}},
+      {"CR", "1:1 a\r1:2 b\r", {U"1:1 a", U"1:2 b"}},
+      {"lone LF", "1:1 a\n1:2 b\n", {U"1:1 a\n1:2 b\n"}},
+      {"no final end", "1:1 a\r\n1:2 b", {U"1:1 a", U"1:2 b"}},
+      {"empty lines", "\r\n\r\nx", {U"", U"", U"x"}},
+      {"CR CR LF", "a\r\r\nb", {U"a", U"", U"b"}},
+      {"LF CR", "a\n\rb", {U"a\n", U"b"}},
+      {"empty file", "", {}},
+      {"just CR LF", "\r\n", {U""}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadAll(folder, c.bytes), c.lines) << c.name;
+  }
+}
+
+// Lines and line ends that straddle the reader's buffer still read whole,
+// a multi-byte character split between two reads included.
+TEST(LineReader, LongLinesAcrossBufferBoundaries) {
+  ProgramFolder folder;
+  const std::string longLine(70000, 'x');
+  std::string bytes = std::string(65535, 'a') + "\r\n" + longLine + "\xC3\xA9\r\n";
+  const auto lines = ReadAll(folder, bytes);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].size(), 65535u);
+  EXPECT_EQ(lines[1], FromUtf8(longLine) + U"\u00E9");
+
+  // CR as the last byte of one read and LF as the first of the next.
+  bytes = std::string(65535, 'b') + "\r\nnext";
+  EXPECT_EQ(ReadAll(folder, bytes).back(), U"next");
+}
+
+TEST(LineReader, DecodesEachLineAsUtf8WithWindows1252Fallback) {
+  ProgramFolder folder;
+  EXPECT_EQ(ReadAll(folder, "caf\xC3\xA9\r\ncaf\xE9\r\n"),
+            (std::vector<Text>{U"caf\u00E9", U"caf\u00E9"}));
+}
+
+TEST(LineReader, MissingFileAndFolderDoNotOpen) {
+  ProgramFolder folder;
+  LineReader reader;
+  EXPECT_FALSE(reader.Open(folder.text() + U"/missing.txt"));
+  EXPECT_FALSE(reader.Open(folder.text() + U"/text"));
+  EXPECT_FALSE(reader.HasLine());
+}
+
+TEST(LineReader, ClosedReaderHasNoFurtherLine) {
+  ProgramFolder folder;
+  folder.WriteFile("f.txt", "a\r\nb\r\n");
+  LineReader reader;
+  ASSERT_TRUE(reader.Open(folder.text() + U"/f.txt"));
+  Text line;
+  ASSERT_TRUE(reader.ReadLine(line));
+  reader.Close();
+  EXPECT_FALSE(reader.HasLine());
+  EXPECT_FALSE(reader.ReadLine(line));
+}
+
+}  // namespace
+}  // namespace tolvane
