@@ -3,6 +3,7 @@
 // line may lack an end; a lone line feed belongs to the line.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ class LineReader {
   bool HasLine();
   // Reads the next line into `line` (emptied first); false at the end.
   bool ReadLine(Text& line);
+  // Bytes of the file taken by the lines read so far, their ends included.
+  std::uint64_t Offset() const { return consumed_ - (end_ - pos_); }
   void Close();
 
  private:
@@ -35,6 +38,7 @@ class LineReader {
   std::vector<char> buffer_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
+  std::uint64_t consumed_ = 0;  // bytes read from the file into buffer_
   std::string bytes_;  // the raw bytes of the line being read
 };
 
