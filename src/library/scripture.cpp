@@ -106,6 +106,19 @@ void Scripture::StopSClick() {
 
 void Scripture::BrowseBoxClick() { ListChapters(ops_.BrowseBoxText()); }
 
+void Scripture::FoundBoxClick() {
+  const std::optional<Text> selected = ops_.FoundBoxSelected();
+  if (!selected) return;
+  // The record at HitCount is compared too; it always exists.
+  for (int i = 0; i <= HitCount_; ++i) {
+    if (Hits_[static_cast<std::size_t>(i)].Ref != *selected) continue;
+    ops_.SetVBoxText({});
+    LoadText(static_cast<std::int16_t>(i));
+  }
+}
+
+void Scripture::ShowChapterClick() { FoundBoxClick(); }
+
 Text FormatCount(int count) {
   Text digits;
   for (char c : std::to_string(count)) digits.push_back(static_cast<char32_t>(c));
