@@ -119,6 +119,24 @@ void Scripture::FoundBoxClick() {
 
 void Scripture::ShowChapterClick() { FoundBoxClick(); }
 
+void Scripture::RevTranslateClick() { DoReverseTranslate(); }
+
+void Scripture::TranslateTextClick() { DoTranslate(); }
+
+bool Scripture::OpenWordTable(LineReader& table, const Text& path) {
+  if (table.Open(path)) return true;
+  ops_.MsgBox(U"The word table could not be read:\r" + path, U"Error");
+  EndTranslation();
+  return false;
+}
+
+void Scripture::EndTranslation() {
+  ops_.SetStatusBar1Panel1Text(U"Ready");
+  ops_.SetProgressBar1Max(60);
+  std::int16_t zero = 0;
+  ops_.Progress(zero);
+}
+
 Text FormatCount(int count) {
   Text digits;
   for (char c : std::to_string(count)) digits.push_back(static_cast<char32_t>(c));

@@ -56,6 +56,10 @@ class Scripture {
   // Fills the viewer with a heading and every verse line of the chapter
   // that the reference `sverse` names in the book file `fpath`.
   ChapterResult DoChapter(const Text& fpath, const Text& sverse);
+  // Rewrites the viewer text from old words to modern words.
+  void DoTranslate();
+  // Rewrites the query from modern words to old words.
+  void DoReverseTranslate();
 
   // Handlers of the main window's commands.
   void Command1Click();                    // "Search"
@@ -66,6 +70,8 @@ class Scripture {
   // text, in index order, each into an emptied viewer, so the last stays.
   void FoundBoxClick();
   void ShowChapterClick();                 // "Show full chapter" (un)ticked
+  void RevTranslateClick();                // "Reverse Translate Query"
+  void TranslateTextClick();               // "Translate"
 
   // The program is ending inside a handler (the window closed, "&Exit"):
   // a search waiting in its run of the pending events returns at once, and
@@ -97,6 +103,10 @@ class Scripture {
   Text BookPath(TextView fileName) const;
   // Selects the query of the query box in the verse just shown.
   void SelectQuery();
+  // Opens the word table for either translation. When it cannot, the user
+  // is told which file, and the translation ends as it always ends.
+  bool OpenWordTable(LineReader& table, const Text& path);
+  void EndTranslation();
 
   MainWindowOps& ops_;
 
