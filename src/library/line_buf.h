@@ -2,7 +2,15 @@
 // line is left-aligned into it, padded with blanks to kWidth characters and
 // cut there. Only the line's own characters are stored; the padding is
 // implied, and every test below answers as if it were written out.
+//
+// A line of ASCII alone, nearly every line of the text, is kept as bytes,
+// so the search's per-line work runs on bytes; other lines as characters.
 #pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "text.h"
 
@@ -12,11 +20,18 @@ class LineBuf {
  public:
   static constexpr std::size_t kWidth = 2048;
 
+  LineBuf() = default;
+  LineBuf(const LineBuf&) = delete;  // the query's searcher points into it
+  LineBuf& operator=(const LineBuf&) = delete;
+
   void LeftAlign(TextView line);
+  // The same for a line's UTF-8 bytes, as line reading gives them.
+  void LeftAlignUtf8(std::string_view bytes);
   void LowerCase();
   // Leftmost characters up to and including the first blank; the empty
   // text when the buffer holds no blank at all (a line that filled it).
   Text LineHead() const;
+  void AppendLineHead(Text& out) const;
   // Whether `what` occurs anywhere in the kWidth characters, padding
   // included.
   bool Contains(TextView what) const;
@@ -24,7 +39,17 @@ class LineBuf {
   Text Padded() const;
 
  private:
-  Text chars_;  // the line, cut at kWidth
+  bool ascii_ = true;
+  std::string bytes_;  // the line, cut at kWidth, when it is ASCII
+  Text chars_;         // the line, cut at kWidth, otherwise
+
+  // The last query asked for, and for ASCII lines its bytes and searcher:
+  // the search asks for the same query on every line.
+  void PrepareNeedle(TextView what) const;
+  mutable Text query_;
+  mutable bool queryAscii_ = true;
+  mutable std::string needle_;
+  mutable std::optional<std::boyer_moore_horspool_searcher<std::string::const_iterator>> searcher_;
 };
 
 }  // namespace tolvane

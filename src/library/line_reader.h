@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text.h"
@@ -27,6 +28,9 @@ class LineReader {
   bool HasLine();
   // Reads the next line into `line` (emptied first); false at the end.
   bool ReadLine(Text& line);
+  // The undecoded bytes of the next line, valid until the next read; false
+  // at the end.
+  bool ReadLineBytes(std::string_view& bytes);
   // Bytes of the file taken by the lines read so far, their ends included.
   std::uint64_t Offset() const { return consumed_ - (end_ - pos_); }
   void Close();
