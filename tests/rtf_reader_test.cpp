@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace tolvane::rtf {
@@ -309,6 +311,38 @@ TEST(RtfReader, AnEmptyParagraphKeepsTheFormatOfItsMark) {
   EXPECT_EQ(doc.paragraphs[0].markFormat.fontSize, 40);
   EXPECT_TRUE(doc.paragraphs[1].runs.empty());
   EXPECT_EQ(doc.paragraphs[1].markFormat.fontSize, 20);
+}
+
+std::string ReadDataFile(const char* name) {
+  std::ifstream in(std::string(TOLVANE_DATA_DIR) + "/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The modern wording that comes with the program: a bold title, then one
+// paragraph per verse of Exodus 20:1-17, each opening with its number.
+TEST(TranslatedTenCommandments, ReadsAsTitleAndSeventeenVerses) {
+  const std::string bytes = ReadDataFile("tencommandmentsn.rtf");
+  ASSERT_FALSE(bytes.empty());
+  for (unsigned char b : bytes) ASSERT_LT(b, 0x80) << "the file is pure ASCII";
+  EXPECT_EQ(bytes.rfind("{\\rtf1\\ansi\\ansicpg1252", 0), 0u);
+
+  const Document doc = ReadRtf(bytes);
+  ASSERT_EQ(doc.input, InputKind::kRtf);
+  std::vector<const Paragraph*> shown;
+  for (const Paragraph& p : doc.paragraphs) {
+    if (!p.runs.empty()) shown.push_back(&p);
+  }
+  ASSERT_EQ(shown.size(), 2u + 17u);
+  EXPECT_EQ(Render(*shown[0]), "<qc> [b fs=32 f=Times New Roman|The Ten Commandments]");
+  EXPECT_EQ(Render(*shown[1]), "<qc> [b f=Times New Roman|Exodus 20:1-17]");
+  for (int verse = 1; verse <= 17; ++verse) {
+    const Paragraph& p = *shown[static_cast<std::size_t>(verse) + 1];
+    ASSERT_EQ(p.runs.size(), 1u) << verse;
+    EXPECT_FALSE(p.runs[0].format.bold) << verse;
+    const std::string text = ToUtf8(p.runs[0].text);
+    EXPECT_EQ(text.rfind(std::to_string(verse) + " ", 0), 0u) << text;
+    EXPECT_GT(text.size(), std::to_string(verse).size() + 5) << text;
+  }
 }
 
 }  // namespace
