@@ -329,9 +329,9 @@ class Reader {
 Document Reader::Read(std::size_t start) {
   pos_ = start;
   stack_.reserve(64);
+  // The reader's own group, below the document's: after a stray "}" that
+  // closes the document early, the rest still reads.
   stack_.emplace_back();
-  // The reader's own outer group: the document's "{" opens the first real
-  // one, so a stray "}" that closes it early loses nothing after it.
   while (pos_ < in_.size()) {
     const char c = in_[pos_++];
     switch (c) {
