@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ascii_bytes.h"
+
 namespace tolvane {
 namespace {
 
@@ -35,12 +37,6 @@ bool PaddedContains(View<Char> line, View<Char> what, InLine inLine) {
   return false;
 }
 
-bool IsAscii(std::string_view bytes) {
-  unsigned char any = 0;
-  for (char c : bytes) any |= static_cast<unsigned char>(c);
-  return any < 0x80;
-}
-
 }  // namespace
 
 void LineBuf::LeftAlign(TextView line) {
@@ -64,9 +60,7 @@ void LineBuf::LowerCase() {
     LowerInPlace(chars_);
     return;
   }
-  for (char& c : bytes_) {
-    c = static_cast<char>(c + (static_cast<unsigned char>(c - 'A') < 26u ? 32 : 0));
-  }
+  LowerAscii(bytes_.data(), bytes_.size());
 }
 
 void LineBuf::AppendLineHead(Text& out) const {
@@ -84,13 +78,11 @@ Text LineBuf::LineHead() const {
 }
 
 void LineBuf::PrepareNeedle(TextView what) const {
-  if (what == query_ && (searcher_ || !queryAscii_)) return;
+  if (queryReady_ && what == query_) return;
+  queryReady_ = true;
   query_.assign(what);
   queryAscii_ = std::all_of(what.begin(), what.end(), [](char32_t c) { return c < 0x80; });
-  searcher_.reset();
-  if (!queryAscii_) return;
-  needle_.assign(what.begin(), what.end());
-  searcher_.emplace(needle_.cbegin(), needle_.cend());
+  if (queryAscii_) needle_.assign(what.begin(), what.end());
 }
 
 bool LineBuf::Contains(TextView what) const {
@@ -102,8 +94,7 @@ bool LineBuf::Contains(TextView what) const {
   PrepareNeedle(what);
   if (!queryAscii_) return false;
   return PaddedContains(std::string_view(bytes_), std::string_view(needle_), [&] {
-    return std::search(bytes_.cbegin(), bytes_.cend(), *searcher_) != bytes_.cend() ||
-           needle_.empty();
+    return ContainsBytes(bytes_, needle_);
   });
 }
 

@@ -7,8 +7,6 @@
 // so the search's per-line work runs on bytes; other lines as characters.
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,10 +17,6 @@ namespace tolvane {
 class LineBuf {
  public:
   static constexpr std::size_t kWidth = 2048;
-
-  LineBuf() = default;
-  LineBuf(const LineBuf&) = delete;  // the query's searcher points into it
-  LineBuf& operator=(const LineBuf&) = delete;
 
   void LeftAlign(TextView line);
   // The same for a line's UTF-8 bytes, as line reading gives them.
@@ -43,13 +37,13 @@ class LineBuf {
   std::string bytes_;  // the line, cut at kWidth, when it is ASCII
   Text chars_;         // the line, cut at kWidth, otherwise
 
-  // The last query asked for, and for ASCII lines its bytes and searcher:
-  // the search asks for the same query on every line.
+  // The last query asked for and, when it is ASCII, its bytes: the search
+  // asks for the same query on every line.
   void PrepareNeedle(TextView what) const;
   mutable Text query_;
+  mutable bool queryReady_ = false;
   mutable bool queryAscii_ = true;
   mutable std::string needle_;
-  mutable std::optional<std::boyer_moore_horspool_searcher<std::string::const_iterator>> searcher_;
 };
 
 }  // namespace tolvane
