@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include "scripture.h"
@@ -32,7 +33,7 @@ std::optional<std::int32_t> QueryOffset(TextView shown, TextView query) {
 }  // namespace
 
 void Scripture::LoadText(std::int16_t Tidx) {
-  if (Tidx < 0) return;
+  if (Tidx < 0) return;  // no such record
   const VerseHit& hit = Hits_[static_cast<std::size_t>(Tidx)];
   const Text path = BookPath(hit.File);
   ops_.SetVBoxText({});
