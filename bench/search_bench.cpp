@@ -12,46 +12,13 @@
 #include <filesystem>
 #include <vector>
 
-#include "main_window_ops.h"
+#include "null_window.h"
 #include "scripture.h"
 
 namespace {
 
 using tolvane::Text;
-
-// Keeps only what the search reads back: the case box and the bar's Max.
-class NullWindow : public tolvane::MainWindowOps {
- public:
-  std::int16_t caseSense = 0;
-  int results = 0;
-
-  void FoundBoxClear() override { results = 0; }
-  void FoundBoxAddItem(const Text&) override { ++results; }
-  std::optional<Text> FoundBoxSelected() const override { return std::nullopt; }
-  Text VBoxText() const override { return {}; }
-  void SetVBoxText(const Text&) override {}
-  void SetVBoxSelStart(std::int32_t) override {}
-  void SetVBoxSelLength(std::int32_t) override {}
-  Text SBoxText() const override { return {}; }
-  void SetSBoxText(const Text&) override {}
-  void SetStatusBar1Panel1Text(const Text&) override {}
-  void SetStatusBar1Panel2Text(const Text&) override {}
-  float ProgressBar1Max() const override { return max_; }
-  void SetProgressBar1Max(float max) override { max_ = max; }
-  void SetProgressBar1Value(float) override {}
-  std::int16_t CaseSenseValue() const override { return caseSense; }
-  std::int16_t ShowChapterValue() const override { return 0; }
-  void BrowseBoxClear() override {}
-  void BrowseBoxAddItem(const Text&, std::int16_t) override {}
-  void SetBrowseBoxListIndex(std::int16_t) override {}
-  Text BrowseBoxText() const override { return {}; }
-  void DoEvents() override {}
-  void Beep() override {}
-  void MsgBox(const Text&, const Text&) override {}
-
- private:
-  float max_ = 66;
-};
+using tolvane::bench::NullWindow;
 
 struct Query {
   const char32_t* text;
