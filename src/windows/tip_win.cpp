@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "line_ends.h"
+#include "locked_text_box.h"
 
 namespace tolvane {
 namespace {
@@ -53,16 +54,9 @@ TipWin::TipWin(QWidget* parent)
   SSPanel1_->setPalette(panel);
   SSPanel1_->setAutoFillBackground(true);
 
-  // Locked: the user scrolls, selects and copies, but cannot change it.
   Text1_->setGeometry(PixelRect(design::kText1));
   Text1_->setFont(DesignFont(QStringLiteral("Arial"), 11.25));
-  Text1_->setReadOnly(true);
-  Text1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  Text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Text1_->setTabChangesFocus(true);
-  Text1_->setUndoRedoEnabled(false);
+  LockTextBox(*Text1_, Qt::ScrollBarAlwaysOn);
 
   // Neither the default nor the cancel button: Esc leaves the window open.
   Command1_->setGeometry(PixelRect(design::kCommand1));
