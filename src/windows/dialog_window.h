@@ -1,7 +1,8 @@
 // The program's windows beside the main window: a fixed dialog border (the
 // user cannot resize them), the close box and the window menu, no minimise
 // or maximise button and no task-bar button. They are shown modeless and
-// open with their client area at the designed place on the screen.
+// open with their client area at the designed place on the screen. Make
+// them with new: the close box deletes the window.
 #pragma once
 
 #include <QFont>

@@ -24,8 +24,9 @@ class TenCommandments : public DialogWindow {
   explicit TenCommandments(QWidget* parent = nullptr);
 
   // Replaces the whole content of RTBox1 with the RTF document at `path`.
-  // A file that cannot be read leaves the box empty and gives the message
-  // that says why; broken RTF shows what it holds.
+  // A file that cannot be read (missing, not a file, binary) leaves the box
+  // empty and returns the message that names it and says why. Broken RTF
+  // shows what it holds, a plain text file its text.
   std::optional<QString> LoadFile(const QString& path);
 
   QTextEdit* RTBox1() const { return RTBox1_; }
