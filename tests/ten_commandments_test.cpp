@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <functional>
@@ -86,6 +87,24 @@ TEST_F(TenCommandmentsTest, EachEntryReadsItsFileAnewIntoTheOneWindow) {
   EXPECT_EQ(menu.Loaded(), window);
   EXPECT_EQ(Shown(window), "Changed.");
   EXPECT_TRUE(messages.empty());
+}
+
+// A document longer than the box opens at its top, also when the user had
+// scrolled the one before it down.
+TEST_F(TenCommandmentsTest, ADocumentOpensAtItsTop) {
+  std::string rtf = "{\\rtf1 ";
+  for (int i = 1; i <= 80; ++i) rtf += "Line " + std::to_string(i) + "\\par ";
+  folder.WriteFile("tencommandments.rtf", rtf + "}");
+  TenCommandmentsMenu menu = Menu();
+  menu.TCClick(0);
+  TenCommandments* window = menu.Loaded();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  QScrollBar* scroll = window->RTBox1()->verticalScrollBar();
+  ASSERT_GT(scroll->maximum(), 0);
+  EXPECT_EQ(scroll->value(), 0);
+  scroll->setValue(scroll->maximum());
+  menu.TCClick(0);
+  EXPECT_EQ(scroll->value(), 0);
 }
 
 // "&Close" empties and hides; the next choice shows it where the user left

@@ -72,6 +72,8 @@ std::optional<QString> TenCommandments::LoadFile(const QString& path) {
   }
   if (error) doc = {};
   FillTextDocument(doc, *RTBox1_->document());
+  // The box's caret went along with the text; the document opens at its top.
+  RTBox1_->moveCursor(QTextCursor::Start);
   return error;
 }
 
