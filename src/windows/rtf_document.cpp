@@ -8,6 +8,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "twips.h"
+
 namespace tolvane {
 namespace {
 
@@ -46,9 +48,9 @@ Qt::Alignment ToQtAlignment(rtf::Alignment a) {
 QTextBlockFormat ToBlockFormat(const rtf::Paragraph& p) {
   QTextBlockFormat format;
   format.setAlignment(ToQtAlignment(p.alignment));
-  format.setLeftMargin(p.leftIndent / kTwipsPerPixel);
-  format.setRightMargin(p.rightIndent / kTwipsPerPixel);
-  format.setTextIndent(p.firstLineIndent / kTwipsPerPixel);
+  format.setLeftMargin(Pixels(p.leftIndent));
+  format.setRightMargin(Pixels(p.rightIndent));
+  format.setTextIndent(Pixels(p.firstLineIndent));
   return format;
 }
 

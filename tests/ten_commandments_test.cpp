@@ -1,0 +1,216 @@
+#include "ten_commandments.h"
+
+#include <sys/stat.h>
+
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dialog_fixture.h"
+
+namespace tolvane::testing {
+namespace {
+
+constexpr const char* kOld = "{\\rtf1\\ansi {\\b Thou} shalt have no other gods.\\par}";
+constexpr const char* kNew = "{\\rtf1\\ansi {\\b You} shall have no other gods.\\par}";
+
+class TenCommandmentsTest : public DialogTest {
+ protected:
+  TenCommandmentsTest() {
+    folder.WriteFile("tencommandments.rtf", kOld);
+    folder.WriteFile("tencommandmentsn.rtf", kNew);
+  }
+
+  // Records every message box instead of showing it.
+  TenCommandmentsMenu Menu() {
+    return TenCommandmentsMenu(&mainWindow, AppDir(),
+                               [this](QWidget*, const QString& text, const QString& title) {
+                                 messages.push_back((title + QStringLiteral(": ") + text).toStdString());
+                               });
+  }
+
+  static std::string Shown(const TenCommandments* window) {
+    return window->RTBox1()->toPlainText().toStdString();
+  }
+
+  std::string Path(const char* name) const { return (folder.path() / name).string(); }
+
+  std::vector<std::string> messages;
+};
+
+TEST_F(TenCommandmentsTest, HasItsDesignedSettingsAndControls) {
+  const TenCommandments window(&mainWindow);
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("The Ten Commandments"));
+  ExpectDialogWindow(window, mainWindow, QRect(347, 209, 617, 471));
+
+  const QPushButton* close = window.SSCommand1();
+  EXPECT_EQ(close->text(), QStringLiteral("&Close"));
+  EXPECT_EQ(close->geometry(), QRect(256, 440, 101, 21));
+  EXPECT_EQ(close->font().family(), QStringLiteral("MS Sans Serif"));
+  EXPECT_DOUBLE_EQ(close->font().pointSizeF(), 8.25);
+
+  const QTextEdit* box = window.RTBox1();
+  EXPECT_EQ(box->geometry(), QRect(12, 8, 597, 421));
+  EXPECT_TRUE(box->document()->isEmpty());
+  EXPECT_TRUE(box->isReadOnly());
+  EXPECT_EQ(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(box->font().family(), QStringLiteral("MS Sans Serif"));
+  EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 9.75);
+}
+
+// "&Old Version" reads the file without the "n", "&Translated" the one
+// with it; each choice reads its file anew into the one window.
+TEST_F(TenCommandmentsTest, EachEntryReadsItsFileAnewIntoTheOneWindow) {
+  TenCommandmentsMenu menu = Menu();
+  menu.TCClick(0);
+  QPointer<TenCommandments> window = menu.Loaded();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(Shown(window), "Thou shalt have no other gods.");
+  // The document's own formatting shows.
+  EXPECT_EQ(window->RTBox1()->document()->begin().begin().fragment().charFormat().fontWeight(),
+            QFont::Bold);
+
+  menu.TCClick(1);
+  EXPECT_EQ(menu.Loaded(), window);
+  EXPECT_EQ(Shown(window), "You shall have no other gods.");
+
+  // A file changed meanwhile shows its new content; the same entry again
+  // shows it once.
+  folder.WriteFile("tencommandments.rtf", "{\\rtf1 Changed.\\par}");
+  menu.TCClick(0);
+  menu.TCClick(0);
+  EXPECT_EQ(menu.Loaded(), window);
+  EXPECT_EQ(Shown(window), "Changed.");
+  EXPECT_TRUE(messages.empty());
+}
+
+// A document longer than the box opens at its top, also when the user had
+// scrolled the one before it down.
+TEST_F(TenCommandmentsTest, ADocumentOpensAtItsTop) {
+  std::string rtf = "{\\rtf1 ";
+  for (int i = 1; i <= 80; ++i) rtf += "Line " + std::to_string(i) + "\\par ";
+  folder.WriteFile("tencommandments.rtf", rtf + "}");
+  TenCommandmentsMenu menu = Menu();
+  menu.TCClick(0);
+  TenCommandments* window = menu.Loaded();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  QScrollBar* scroll = window->RTBox1()->verticalScrollBar();
+  ASSERT_GT(scroll->maximum(), 0);
+  EXPECT_EQ(scroll->value(), 0);
+  scroll->setValue(scroll->maximum());
+  menu.TCClick(0);
+  EXPECT_EQ(scroll->value(), 0);
+}
+
+// "&Close" empties and hides; the next choice shows it where the user left
+// it. The close box empties and destroys; the next choice creates it anew
+// at its designed place.
+TEST_F(TenCommandmentsTest, CloseHidesAndTheCloseBoxDestroys) {
+  mainWindow.show();
+  TenCommandmentsMenu menu = Menu();
+  menu.TCClick(0);
+  QPointer<TenCommandments> first = menu.Loaded();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(first));
+  EXPECT_TRUE(first->SSCommand1()->hasFocus());
+  QTest::keyClick(first, Qt::Key_Escape);
+  EXPECT_TRUE(first->isVisible());
+
+  first->move(first->pos() + QPoint(25, 35));
+  const QRect moved = first->geometry();
+  first->SSCommand1()->click();
+  EXPECT_FALSE(first->isVisible());
+  EXPECT_TRUE(first->RTBox1()->document()->isEmpty());
+  EXPECT_EQ(menu.Loaded(), first);
+  menu.TCClick(1);
+  EXPECT_EQ(menu.Loaded(), first);
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_EQ(first->geometry(), moved);
+  EXPECT_EQ(Shown(first), "You shall have no other gods.");
+
+  CloseBox(*first);
+  ASSERT_FALSE(first.isNull());
+  EXPECT_FALSE(first->isVisible());
+  EXPECT_TRUE(first->RTBox1()->document()->isEmpty());
+  EXPECT_EQ(menu.Loaded(), nullptr);
+  EXPECT_TRUE(WaitUntilGone(first));
+  EXPECT_TRUE(mainWindow.isVisible());
+
+  menu.TCClick(0);
+  ASSERT_NE(menu.Loaded(), nullptr);
+  EXPECT_EQ(menu.Loaded()->geometry(), QRect(347, 209, 617, 471));
+  EXPECT_EQ(Shown(menu.Loaded()), "Thou shalt have no other gods.");
+}
+
+// Bad input never crashes or hangs: a file that cannot be read shows the
+// "Error" box naming it over the empty box; broken RTF shows what it holds.
+TEST_F(TenCommandmentsTest, BadFilesShowAnErrorOrWhatCanBeRead) {
+  const std::string path = Path("tencommandments.rtf");
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string shown;
+    std::string message;  // empty: none
+  };
+  const std::vector<Case> cases = {
+      {"missing", [&] { std::filesystem::remove(path); }, "",
+       "Error: Cannot read " + path + "\rThe file does not exist."},
+      {"a folder", [&] { std::filesystem::create_directory(path); }, "",
+       "Error: Cannot read " + path + "\rIt is not a file."},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "",
+       "Error: Cannot read " + path + "\rIt is not a file."},
+      {"binary", [&] { folder.WriteFile("tencommandments.rtf", std::string("MZ\0\x90\0", 5)); }, "",
+       "Error: Cannot read " + path + "\rIt is not an RTF document."},
+      {"plain text", [&] { folder.WriteFile("tencommandments.rtf", "Just words\r\nand more"); },
+       "Just words\nand more", ""},
+      {"cut off", [&] { folder.WriteFile("tencommandments.rtf", "{\\rtf1 {\\b Thou shalt"); },
+       "Thou shalt", ""},
+      {"unbalanced", [&] { folder.WriteFile("tencommandments.rtf", "{\\rtf1 a}}}b\\par}{"); },
+       "a\nb", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(path);
+    c.make();
+    messages.clear();
+    TenCommandmentsMenu menu = Menu();
+    menu.TCClick(1);  // something in the box first
+    menu.TCClick(0);
+    ASSERT_NE(menu.Loaded(), nullptr);
+    EXPECT_TRUE(menu.Loaded()->isVisible());
+    EXPECT_EQ(Shown(menu.Loaded()), c.shown);
+    EXPECT_EQ(messages, c.message.empty() ? std::vector<std::string>{}
+                                          : std::vector<std::string>{c.message});
+    // The other document still shows after it.
+    menu.TCClick(1);
+    EXPECT_EQ(Shown(menu.Loaded()), "You shall have no other gods.");
+  }
+}
+
+// The program folder's own two documents, as the build puts them there.
+TEST(TenCommandmentsDocuments, BothShow_ImportedText) {
+  const std::filesystem::path program = ImportedProgramFolder();
+  if (program.empty()) GTEST_SKIP() << "no imported text";
+  QWidget mainWindow;
+  std::vector<std::string> messages;
+  TenCommandmentsMenu menu(&mainWindow, QString::fromStdString(program.string()),
+                           [&](QWidget*, const QString& text, const QString&) {
+                             messages.push_back(text.toStdString());
+                           });
+  menu.TCClick(0);
+  const QString old = menu.Loaded()->RTBox1()->toPlainText();
+  EXPECT_TRUE(old.startsWith(QStringLiteral("The Ten Commandments\n")));
+  EXPECT_TRUE(old.contains(QStringLiteral("Thou shalt have no other gods before me.")));
+  menu.TCClick(1);
+  const QString translated = menu.Loaded()->RTBox1()->toPlainText();
+  EXPECT_TRUE(translated.startsWith(QStringLiteral("The Ten Commandments\n")));
+  EXPECT_TRUE(translated.contains(QStringLiteral("You are to worship no other god but me.")));
+  EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
+}  // namespace tolvane::testing
