@@ -86,5 +86,41 @@ TEST(LineBuf, CutsAt2048AndLowerCasesInPlace) {
   EXPECT_FALSE(buf.Contains(U"tail"));
 }
 
+// Lines read as bytes (kept as bytes when ASCII) answer exactly as the same
+// lines given as characters.
+TEST(LineBuf, BytesAndCharactersAnswerAlike) {
+  const std::string lines[] = {
+      "1:1 In the beginning", "caf\xC3\xA9 au lait", "LORD\x92s house",
+      std::string(2046, 'a') + "\xC3\xA9\xC3\xA9" "b", "", "no-blank"};
+  const Text queries[] = {U"the ", U"caf\u00E9", U"lord\u2019s", U"\u00E9b",
+                          U"\u00E9 ", U"  ", U"k", U"blank ", U""};
+  for (const auto& bytes : lines) {
+    LineBuf fromBytes;
+    LineBuf fromChars;
+    fromBytes.LeftAlignUtf8(bytes);
+    fromChars.LeftAlign(FromUtf8(bytes));
+    fromBytes.LowerCase();
+    fromChars.LowerCase();
+    EXPECT_EQ(fromBytes.Padded(), fromChars.Padded()) << bytes;
+    EXPECT_EQ(fromBytes.LineHead(), fromChars.LineHead()) << bytes;
+    for (const auto& q : queries) {
+      EXPECT_EQ(fromBytes.Contains(q), fromChars.Contains(q)) << bytes << " / " << ToUtf8(q);
+      EXPECT_EQ(fromBytes.Contains(q), fromBytes.Padded().find(q) != Text::npos)
+          << bytes << " / " << ToUtf8(q);
+    }
+  }
+}
+
+// The width counts characters, not bytes.
+TEST(LineBuf, CutsUtf8LinesAt2048Characters) {
+  std::string bytes;
+  for (int i = 0; i < 2048; ++i) bytes += "\xC3\xA9";  // 2,048 characters, 4,096 bytes
+  LineBuf buf;
+  buf.LeftAlignUtf8(bytes + "x");
+  EXPECT_EQ(buf.Padded(), Text(2048, U'\u00E9'));
+  EXPECT_FALSE(buf.Contains(U"x"));
+  EXPECT_EQ(buf.LineHead(), U"");
+}
+
 }  // namespace
 }  // namespace tolvane

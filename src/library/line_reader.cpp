@@ -39,8 +39,7 @@ bool LineReader::Fill() {
 
 bool LineReader::HasLine() { return pos_ < end_ || Fill(); }
 
-bool LineReader::ReadLine(Text& line) {
-  line.clear();
+bool LineReader::ReadLineBytes(std::string_view& bytes) {
   if (!HasLine()) return false;
   bytes_.clear();
   for (;;) {
@@ -50,22 +49,36 @@ bool LineReader::ReadLine(Text& line) {
     if (cr == nullptr) {
       bytes_.append(start, end_ - pos_);
       pos_ = end_;
-      if (!Fill()) break;  // the last line lacks an end
-      continue;
+      if (Fill()) continue;
+      bytes = bytes_;  // the last line lacks an end
+      return true;
     }
     const auto length = static_cast<std::size_t>(cr - start);
     pos_ += length + 1;
+    if (pos_ == end_) {
+      // The LF after this CR may come with the next read, which overwrites
+      // the buffer: keep the line's bytes first.
+      bytes_.append(start, length);
+      if (Fill() && buffer_[0] == '\n') pos_ = 1;
+      bytes = bytes_;
+      return true;
+    }
+    if (buffer_[pos_] == '\n') ++pos_;
     if (bytes_.empty()) {
-      // The whole line lies in the buffer: decode it from there.
-      AppendUtf8(std::string_view(start, length), line);
+      bytes = std::string_view(start, length);
     } else {
       bytes_.append(start, length);
-      AppendUtf8(bytes_, line);
+      bytes = bytes_;
     }
-    if (HasLine() && buffer_[pos_] == '\n') ++pos_;
     return true;
   }
-  AppendUtf8(bytes_, line);
+}
+
+bool LineReader::ReadLine(Text& line) {
+  line.clear();
+  std::string_view bytes;
+  if (!ReadLineBytes(bytes)) return false;
+  AppendUtf8(bytes, line);
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text.h"
@@ -26,6 +27,9 @@ class LineReader {
   bool HasLine();
   // Reads the next line into `line` (emptied first); false at the end.
   bool ReadLine(Text& line);
+  // The undecoded bytes of the next line, valid until the next read; false
+  // at the end.
+  bool ReadLineBytes(std::string_view& bytes);
   void Close();
 
  private:

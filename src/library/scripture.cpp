@@ -106,15 +106,22 @@ void Scripture::StopSClick() {
 
 void Scripture::BrowseBoxClick() { ListChapters(ops_.BrowseBoxText()); }
 
-Text FormatCount(int count) {
-  Text digits;
-  for (char c : std::to_string(count)) digits.push_back(static_cast<char32_t>(c));
-  Text out;
-  const std::size_t n = digits.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out.push_back(U',');
+void AppendCount(Text& out, int count) {
+  char32_t digits[16];
+  int n = 0;
+  do {
+    digits[n++] = U'0' + static_cast<char32_t>(count % 10);
+    count /= 10;
+  } while (count > 0);
+  for (int i = n - 1; i >= 0; --i) {
     out.push_back(digits[i]);
+    if (i > 0 && i % 3 == 0) out.push_back(U',');
   }
+}
+
+Text FormatCount(int count) {
+  Text out;
+  AppendCount(out, count);
   return out;
 }
 

@@ -85,14 +85,15 @@ class Scripture {
   std::int16_t SearchState_ = -1;
 
   LineReader searchBook_;  // the one file a running search keeps open
-  Text line_;              // reused by the search for every line it reads
+  Text count_;             // panel 2's text, reused for every result
   bool searching_ = false;
   bool ending_ = false;
   std::optional<Deferred> deferred_;
 };
 
 // VerseCount as panel 2 writes it: digits in groups of three from the
-// right with "," between the groups ("##,###").
+// right with "," between the groups ("##,###"); count is 0 or more.
 Text FormatCount(int count);
+void AppendCount(Text& out, int count);
 
 }  // namespace tolvane

@@ -32,7 +32,8 @@ void Scripture::RunSearch(Text& srcText) {
   VerseCount_ = 0;
   ops_.SetStatusBar1Panel2Text({});
   for (std::size_t i = 0; i <= static_cast<std::size_t>(HitCount_); ++i) {
-    Hits_[i] = {};
+    Hits_[i].Ref.clear();  // clear() keeps the records' storage for reuse
+    Hits_[i].File.clear();
   }
   ops_.FoundBoxClear();
   HitCount_ = 0;
@@ -48,8 +49,9 @@ void Scripture::RunSearch(Text& srcText) {
       const Text refStem = Left(fileName, InStr(fileName, U"."));
       const Text file = Trim(fileName);
       while (searchBook_.HasLine() && SearchState_ == -1) {
-        searchBook_.ReadLine(line_);
-        LineBuf_.LeftAlign(line_);
+        std::string_view bytes;
+        searchBook_.ReadLineBytes(bytes);
+        LineBuf_.LeftAlignUtf8(bytes);
         ops_.DoEvents();
         if (ending_) {
           searchBook_.Close();
@@ -62,12 +64,17 @@ void Scripture::RunSearch(Text& srcText) {
         }
         if (!LineBuf_.Contains(srcText)) continue;
 
-        Text ref = refStem + ProperCase(LineBuf_.LineHead());
-        ops_.FoundBoxAddItem(ref);
-        Hits_[HitCount_] = {std::move(ref), file};
+        VerseHit& hit = Hits_[HitCount_];
+        hit.Ref.assign(refStem);
+        LineBuf_.AppendLineHead(hit.Ref);
+        ProperCaseInPlace(hit.Ref, refStem.size());
+        hit.File.assign(file);
+        ops_.FoundBoxAddItem(hit.Ref);
         ++VerseCount_;
-        ops_.SetStatusBar1Panel2Text(U"Found in: " + FormatCount(VerseCount_) +
-                                     U" Verses");
+        count_.assign(U"Found in: ");
+        AppendCount(count_, VerseCount_);
+        count_.append(U" Verses");
+        ops_.SetStatusBar1Panel2Text(count_);
         ++HitCount_;
         if (HitCount_ >= kMaxHits) {
           ShowTooMuchData();

@@ -64,25 +64,30 @@ char32_t Lookup(const CaseMapping* begin, const CaseMapping* end, char32_t c) {
 void AppendUtf8(std::string_view bytes, Text& out) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t n = bytes.size();
+  // Every byte gives at most one character: write into room made once.
+  const std::size_t start = out.size();
+  out.resize(start + n);
+  char32_t* w = out.data() + start;
   std::size_t i = 0;
   while (i < n) {
     const unsigned char b = p[i];
     if (b < 0x80) {
-      out.push_back(b);
+      *w++ = b;
       ++i;
       continue;
     }
     const std::size_t len = SequenceLength(p + i, n - i);
     if (len == 0) {
-      out.push_back(FromCp1252(b));
+      *w++ = FromCp1252(b);
       ++i;
       continue;
     }
     char32_t c = len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
     for (std::size_t k = 1; k < len; ++k) c = (c << 6) | (p[i + k] & 0x3F);
-    out.push_back(c);
+    *w++ = c;
     i += len;
   }
+  out.resize(static_cast<std::size_t>(w - out.data()));
 }
 
 Text FromUtf8(std::string_view bytes) {
@@ -129,7 +134,17 @@ char32_t ToUpper(char32_t c) {
 }
 
 void LowerInPlace(Text& text) {
-  for (char32_t& c : text) c = ToLower(c);
+  // ASCII first, in a loop the compiler can vectorise; the table only for
+  // the rest, which the imported text hardly has.
+  bool other = false;
+  for (char32_t& c : text) {
+    other |= c >= 0x80;
+    c += (c - U'A' < 26u) ? 32 : 0;
+  }
+  if (!other) return;
+  for (char32_t& c : text) {
+    if (c >= 0x80) c = Lookup(std::begin(kToLower), std::end(kToLower), c);
+  }
 }
 
 Text LCase(TextView text) {
@@ -138,14 +153,18 @@ Text LCase(TextView text) {
   return out;
 }
 
-Text ProperCase(TextView text) {
-  Text out;
-  out.reserve(text.size());
+void ProperCaseInPlace(Text& text, std::size_t from) {
   bool wordStart = true;
-  for (char32_t c : text) {
-    out.push_back(wordStart ? ToUpper(c) : ToLower(c));
+  for (std::size_t i = from; i < text.size(); ++i) {
+    const char32_t c = text[i];
+    text[i] = wordStart ? ToUpper(c) : ToLower(c);
     wordStart = c == U' ';
   }
+}
+
+Text ProperCase(TextView text) {
+  Text out(text);
+  ProperCaseInPlace(out);
   return out;
 }
 

@@ -25,6 +25,8 @@ Text LCase(TextView text);
 // The first character of each blank-separated word upper-case, every other
 // character lower-case.
 Text ProperCase(TextView text);
+// The same, in place, from `from` on; `from` starts a word.
+void ProperCaseInPlace(Text& text, std::size_t from = 0);
 
 // Removes blanks (U+0020) only, at both ends.
 Text Trim(TextView text);
