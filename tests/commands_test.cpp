@@ -8,7 +8,9 @@ namespace {
 
 class CommandsTest : public testing::WindowTest {
  protected:
-  // A book long enough that a search is still running when a test acts.
+  // A book long enough that a search is still running when a test acts:
+  // the window runs its pending events at most once a millisecond.
+  static constexpr int kLongBook = 30000;
   static std::string Lines(int count, const std::string& text) {
     std::string out;
     for (int i = 1; i <= count; ++i) out += "1:" + std::to_string(i) + " " + text + "\r\n";
@@ -80,21 +82,27 @@ TEST_F(CommandsTest, SearchButtonSearchesTheQueryAsTyped) {
 // Stop runs inside the search's event pump and ends it within one line:
 // the line read just before it still counts.
 TEST_F(CommandsTest, StopDuringASearch) {
-  folder.WriteBook("Exodus.txt", Lines(5000, "aa"));
+  folder.WriteBook("Exodus.txt", Lines(kLongBook, "aa"));
   Open();
-  WhenListed(3, [this] { window->StopS()->click(); });
+  int listedAtStop = 0;
+  WhenListed(3, [&] {
+    listedAtStop = window->FoundBox()->Count();
+    window->StopS()->click();
+  });
   Search("aa");
-  EXPECT_EQ(window->FoundBox()->Count(), 4);
+  ASSERT_GE(listedAtStop, 3);
+  EXPECT_EQ(window->FoundBox()->Count(), listedAtStop + 1);
   EXPECT_EQ(window->scripture().SearchState(), 0);
   EXPECT_EQ(window->beeps, 1);
   EXPECT_EQ(window->StatusBar1()->PanelText(1), U"Ready");
-  EXPECT_EQ(window->StatusBar1()->PanelText(2), U"Found in: 4 Verses");
+  EXPECT_EQ(window->StatusBar1()->PanelText(2),
+            U"Found in: " + FormatCount(listedAtStop + 1) + U" Verses");
 }
 
 // While a search runs the window stays live: the list grows as results
 // come, and a resize lays the window out at once.
 TEST_F(CommandsTest, WindowStaysLiveDuringASearch) {
-  folder.WriteBook("Exodus.txt", Lines(3000, "aa"));
+  folder.WriteBook("Exodus.txt", Lines(kLongBook, "aa"));
   Open();
   std::vector<int> counts;
   QTimer sampler;
@@ -110,17 +118,18 @@ TEST_F(CommandsTest, WindowStaysLiveDuringASearch) {
     widthDuring = window->VBox()->width();
   });
   Search("aa");
-  ASSERT_GT(counts.size(), 100u);
+  ASSERT_GE(counts.size(), 3u);
   EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end()));
-  EXPECT_LT(counts.front(), 10);
-  EXPECT_EQ(window->FoundBox()->Count(), 3000);
+  EXPECT_LT(counts.front(), counts.back());
+  EXPECT_LT(counts.back(), kLongBook);
+  EXPECT_EQ(window->FoundBox()->Count(), kLongBook);
   EXPECT_EQ(widthDuring, widthBefore + 150);
 }
 
 // A second search asked for during a search stops the running one and
 // runs once it has returned: never nested.
 TEST_F(CommandsTest, SecondSearchDuringASearchFollowsIt) {
-  folder.WriteBook("Exodus.txt", Lines(2000, "aa"));
+  folder.WriteBook("Exodus.txt", Lines(kLongBook, "aa"));
   folder.WriteBook("Ruth.txt", "1:1 bb\r\n");
   Open();
   WhenListed(5, [this] { Search("bb"); });
@@ -132,7 +141,7 @@ TEST_F(CommandsTest, SecondSearchDuringASearchFollowsIt) {
 }
 
 TEST_F(CommandsTest, BookChosenDuringASearchIsListedAfterIt) {
-  folder.WriteBook("Exodus.txt", Lines(2000, "aa"));
+  folder.WriteBook("Exodus.txt", Lines(kLongBook, "aa"));
   folder.WriteBook("Ruth.txt", "1:1 r\r\n1:2 r\r\n");
   Open();
   WhenListed(5, [this] { window->SetBrowseBoxListIndex(7); });
@@ -145,10 +154,14 @@ TEST_F(CommandsTest, BookChosenDuringASearchIsListedAfterIt) {
 // search goes no further (no beep, no "Ready"), and the event loop returns
 // only once the search's handler has unwound.
 TEST_F(CommandsTest, ClosingTheWindowDuringASearchEndsTheProgram) {
-  folder.WriteBook("Exodus.txt", Lines(5000, "aa"));
+  folder.WriteBook("Exodus.txt", Lines(kLongBook, "aa"));
   Open();
   bool unwound = false;
-  WhenListed(3, [this] { window->close(); });
+  int listedAtClose = 0;
+  WhenListed(3, [&] {
+    listedAtClose = window->FoundBox()->Count();
+    window->close();
+  });
   QTimer::singleShot(0, [&] {
     Search("aa");
     unwound = true;
@@ -156,7 +169,8 @@ TEST_F(CommandsTest, ClosingTheWindowDuringASearchEndsTheProgram) {
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_TRUE(unwound);
   EXPECT_FALSE(window->isVisible());
-  EXPECT_EQ(window->FoundBox()->Count(), 3);
+  ASSERT_GE(listedAtClose, 3);
+  EXPECT_EQ(window->FoundBox()->Count(), listedAtClose);  // not even the line read
   EXPECT_EQ(window->beeps, 0);
   EXPECT_NE(window->StatusBar1()->PanelText(1), U"Ready");
   EXPECT_FALSE(window->scripture().Searching());

@@ -328,12 +328,22 @@ TEST_F(MainWindowTest, MessageBoxIsModalWithOneOkButton) {
   EXPECT_TRUE(modal);
 }
 
+// The pump runs what is pending, at most once within its interval.
 TEST_F(MainWindowTest, DoEventsRunsWhatIsPending) {
   Open();
+  using Clock = std::chrono::steady_clock;
   int ran = 0;
-  QTimer::singleShot(0, [&] { ++ran; });
+  auto post = [&] { QTimer::singleShot(0, [&] { ++ran; }); };
+  post();
+  const auto first = Clock::now();
   window->DoEvents();
   EXPECT_EQ(ran, 1);
+  post();
+  window->DoEvents();
+  if (Clock::now() - first < Tolvane::kPumpInterval) EXPECT_EQ(ran, 1);  // too soon
+  // Only DoEvents pumps here: the timer runs once the interval is over.
+  while (ran < 2 && Clock::now() - first < Tolvane::kPumpInterval * 1000) window->DoEvents();
+  EXPECT_EQ(ran, 2);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ class WindowTest : public ::testing::Test {
 
   std::vector<Text> FoundItems() const {
     std::vector<Text> items;
-    for (int i = 0; i < window->FoundBox()->Count(); ++i) items.push_back(window->FoundBox()->Item(i));
+    for (int i = 0; i < window->FoundBox()->Count(); ++i) items.emplace_back(window->FoundBox()->Item(i));
     return items;
   }
 

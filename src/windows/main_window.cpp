@@ -346,7 +346,7 @@ void Tolvane::FoundBoxAddItem(const Text& item) { FoundBox_->AddItem(item); }
 std::optional<Text> Tolvane::FoundBoxSelected() const {
   const int index = FoundBox_->ListIndex();
   if (index < 0) return std::nullopt;
-  return FoundBox_->Item(index);
+  return Text(FoundBox_->Item(index));
 }
 
 void Tolvane::SetVBoxText(const Text& text) {
@@ -416,7 +416,11 @@ Text Tolvane::BrowseBoxText() const {
   return BrowseBox_->currentIndex() < 0 ? Text() : ToText(BrowseBox_->currentText());
 }
 
-void Tolvane::DoEvents() { QCoreApplication::processEvents(); }
+void Tolvane::DoEvents() {
+  if (std::chrono::steady_clock::now() - lastPump_ < kPumpInterval) return;
+  QCoreApplication::processEvents();
+  lastPump_ = std::chrono::steady_clock::now();
+}
 
 void Tolvane::Beep() { QApplication::beep(); }
 

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -94,6 +95,12 @@ class Tolvane : public QMainWindow, public MainWindowOps {
   void BrowseBoxAddItem(const Text& item, std::int16_t index) override;
   void SetBrowseBoxListIndex(std::int16_t index) override;
   Text BrowseBoxText() const override;
+  // Runs the pending events unless they last ran less than kPumpInterval
+  // ago: a search calls this after every line, a microsecond or less apart,
+  // and one run of the event loop costs more than a line. An event waits at
+  // most that long, which no one can tell; its handler then acts before the
+  // search reads another line.
+  static constexpr std::chrono::microseconds kPumpInterval{1000};
   void DoEvents() override;
   void Beep() override;
   void MsgBox(const Text& text, const Text& title) override;
@@ -147,6 +154,7 @@ class Tolvane : public QMainWindow, public MainWindowOps {
   QTimer Timer1_;
 
   Text vboxText_;  // what the viewer shows, exactly as written
+  std::chrono::steady_clock::time_point lastPump_{};  // the last run of DoEvents' pump
   float progressMax_ = 66;
 };
 

@@ -32,14 +32,22 @@ ResultList::ResultList(QWidget* parent) : QAbstractScrollArea(parent) {
   UpdateRowHeight();
 }
 
+TextView ResultList::Item(int index) const {
+  const auto i = static_cast<std::size_t>(index);
+  const std::size_t start = i == 0 ? 0 : ends_[i - 1];
+  return TextView(chars_).substr(start, ends_[i] - start);
+}
+
 void ResultList::Clear() {
-  items_.clear();
+  chars_.clear();
+  ends_.clear();
   listIndex_ = -1;
   Refresh();
 }
 
 void ResultList::AddItem(const Text& item) {
-  items_.push_back(item);
+  chars_ += item;
+  ends_.push_back(chars_.size());
   ScheduleRefresh();
 }
 

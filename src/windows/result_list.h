@@ -20,8 +20,8 @@ class ResultList : public QAbstractScrollArea {
 
   void Clear();
   void AddItem(const Text& item);
-  int Count() const { return static_cast<int>(items_.size()); }
-  const Text& Item(int index) const { return items_[static_cast<std::size_t>(index)]; }
+  int Count() const { return static_cast<int>(ends_.size()); }
+  TextView Item(int index) const;
   // -1 when no entry is selected.
   int ListIndex() const { return listIndex_; }
 
@@ -56,7 +56,11 @@ class ResultList : public QAbstractScrollArea {
   void SelectByUser(int index);
   void ScheduleRefresh();
 
-  std::vector<Text> items_;
+  // The entries one after the other in one buffer, so that an append
+  // allocates nothing once the buffer has grown; ends_[i] is where entry i
+  // ends.
+  Text chars_;
+  std::vector<std::size_t> ends_;
   int listIndex_ = -1;
   int rowHeight_ = 1;
   QTimer refresh_;

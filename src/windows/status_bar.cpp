@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSizeGrip>
 #include <QToolTip>
+#include <cstring>
 #include <qdrawutil.h>
 
 #include "main_window_layout.h"
@@ -48,7 +49,11 @@ void StatusBar::changeEvent(QEvent* event) {
 
 void StatusBar::SetPanelText(int panel, const Text& text) {
   Text& current = texts_[panel - 1];
-  if (current == text) return;
+  // The search writes the same text for every line of a book.
+  if (current.size() == text.size() &&
+      std::memcmp(current.data(), text.data(), text.size() * sizeof(char32_t)) == 0) {
+    return;
+  }
   current = text;
   dirty_ |= 1 << panel;
   if (!refresh_.isActive()) refresh_.start();
