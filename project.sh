@@ -59,6 +59,7 @@ case "$cmd" in
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     LSAN_OPTIONS=suppressions="$here/tests/lsan.supp" \
       run_tests build-san
+    tests/fuzz/run_rtf_fuzz.sh
     ;;
   build)
     install_missing

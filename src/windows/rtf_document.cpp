@@ -1,0 +1,78 @@
+#include "rtf_document.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace tolvane {
+namespace {
+
+QString ToQString(const Text& text) {
+  QString s = QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+  // A "\n" would start a new block; a line break stays inside the paragraph.
+  s.replace(QChar('\n'), QChar(QChar::LineSeparator));
+  return s;
+}
+
+QColor ToQColor(const rtf::Color& c) { return QColor(c.red, c.green, c.blue); }
+
+QTextCharFormat ToCharFormat(const rtf::CharFormat& f) {
+  QTextCharFormat format;
+  format.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
+  format.setFontItalic(f.italic);
+  format.setFontUnderline(f.underline);
+  format.setFontStrikeOut(f.strike);
+  format.setFontPointSize(f.fontSize / 2.0);
+  if (!f.fontName.empty()) format.setFontFamilies({ToQString(f.fontName)});
+  if (f.foreground) format.setForeground(ToQColor(*f.foreground));
+  if (f.background) format.setBackground(ToQColor(*f.background));
+  return format;
+}
+
+Qt::Alignment ToQtAlignment(rtf::Alignment a) {
+  switch (a) {
+    case rtf::Alignment::kLeft: break;
+    case rtf::Alignment::kCenter: return Qt::AlignHCenter;
+    case rtf::Alignment::kRight: return Qt::AlignRight;
+    case rtf::Alignment::kJustify: return Qt::AlignJustify;
+  }
+  return Qt::AlignLeft;
+}
+
+QTextBlockFormat ToBlockFormat(const rtf::Paragraph& p) {
+  QTextBlockFormat format;
+  format.setAlignment(ToQtAlignment(p.alignment));
+  format.setLeftMargin(p.leftIndent / kTwipsPerPixel);
+  format.setRightMargin(p.rightIndent / kTwipsPerPixel);
+  format.setTextIndent(p.firstLineIndent / kTwipsPerPixel);
+  return format;
+}
+
+}  // namespace
+
+void FillTextDocument(const rtf::Document& doc, QTextDocument& out) {
+  out.clear();
+  QTextCursor cursor(&out);
+  cursor.beginEditBlock();
+  bool first = true;
+  for (const rtf::Paragraph& p : doc.paragraphs) {
+    const QTextBlockFormat block = ToBlockFormat(p);
+    const QTextCharFormat mark = ToCharFormat(p.markFormat);
+    if (first) {
+      // The empty document already has its one block.
+      cursor.setBlockFormat(block);
+      cursor.setBlockCharFormat(mark);
+      first = false;
+    } else {
+      cursor.insertBlock(block, mark);
+    }
+    for (const rtf::Run& run : p.runs) cursor.insertText(ToQString(run.text), ToCharFormat(run.format));
+  }
+  cursor.endEditBlock();
+}
+
+}  // namespace tolvane
