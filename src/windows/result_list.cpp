@@ -149,6 +149,8 @@ void ResultList::resizeEvent(QResizeEvent* event) {
   UpdateScrollRange();
 }
 
+void ResultList::scrollContentsBy(int, int) { viewport()->update(); }
+
 void ResultList::changeEvent(QEvent* event) {
   QAbstractScrollArea::changeEvent(event);
   if (event->type() == QEvent::FontChange) UpdateRowHeight();

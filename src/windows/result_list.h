@@ -44,6 +44,8 @@ class ResultList : public QAbstractScrollArea {
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // The scroll bar counts rows, not pixels: the rows are painted anew.
+  void scrollContentsBy(int dx, int dy) override;
   void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
