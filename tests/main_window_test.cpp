@@ -154,6 +154,14 @@ TEST_F(MainWindowTest, LayoutFollowsEveryResize) {
   }
 }
 
+// Every tick of Timer1 runs the layout: a place put out of it comes back.
+TEST_F(MainWindowTest, Timer1RunsTheLayout) {
+  Open();
+  const QSize laidOut = window->VBox()->size();
+  window->VBox()->resize(10, 10);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->VBox()->size() == laidOut; }, 3000));
+}
+
 TEST_F(MainWindowTest, StatusBarPanels) {
   Open();
   StatusBar* bar = window->StatusBar1();
@@ -340,7 +348,9 @@ TEST_F(MainWindowTest, DoEventsRunsWhatIsPending) {
   EXPECT_EQ(ran, 1);
   post();
   window->DoEvents();
-  if (Clock::now() - first < Tolvane::kPumpInterval) EXPECT_EQ(ran, 1);  // too soon
+  if (Clock::now() - first < Tolvane::kPumpInterval) {
+    EXPECT_EQ(ran, 1);  // too soon
+  }
   // Only DoEvents pumps here: the timer runs once the interval is over.
   while (ran < 2 && Clock::now() - first < Tolvane::kPumpInterval * 1000) window->DoEvents();
   EXPECT_EQ(ran, 2);
