@@ -96,7 +96,7 @@ Tolvane::Tolvane(const Text& programFolder, QWidget* parent) : QMainWindow(paren
   setFont(Arial(9.75));
   createMenus();
   createControls();
-  setTabOrder();
+  createTabOrder();
   connectHandlers();
 
   // The designed place and size are those of the client area, below the
@@ -239,7 +239,7 @@ void Tolvane::createStatusBar(QWidget* client) {
   ProgressBar1_->raise();  // over panel 3
 }
 
-void Tolvane::setTabOrder() {
+void Tolvane::createTabOrder() {
   // Frames, the status bar and the progress bar take no focus.
   QWidget* const order[] = {SBox_,        Command1_, FoundBox_, VBox_,
                             TranslateText_, ShowChapter_, STips_, StopS_,

@@ -118,7 +118,7 @@ class Tolvane : public QMainWindow, public MainWindowOps {
   void createResultFrame(QWidget* client);
   void createViewerFrame(QWidget* client);
   void createStatusBar(QWidget* client);
-  void setTabOrder();
+  void createTabOrder();
   void connectHandlers();
 
   // Runs a handler unless the program is ending: once the window is closed
