@@ -76,7 +76,7 @@ TEST_F(CommandsTest, SearchButtonSearchesTheQueryAsTyped) {
   window->CaseSense()->setChecked(true);
   Search("IN");
   EXPECT_EQ(FoundItems(), std::vector<Text>{});
-  EXPECT_EQ(window->ProgressBar1()->value(), 0);
+  EXPECT_EQ(window->ProgressBar1()->Value(), 0);
 }
 
 // Stop runs inside the search's event pump and ends it within one line:

@@ -23,9 +23,9 @@ TEST_F(MainWindowTest, StartUpState) {
   EXPECT_EQ(FoundItems(), (std::vector<Text>{U"Genesis.1:1 ", U"Genesis.1:2 "}));
   EXPECT_EQ(window->StatusBar1()->PanelText(1), U"Ready");
   EXPECT_EQ(window->StatusBar1()->PanelText(2), U"");
-  EXPECT_EQ(window->ProgressBar1()->minimum(), 0);
-  EXPECT_EQ(window->ProgressBar1()->maximum(), 66);
-  EXPECT_EQ(window->ProgressBar1()->value(), 0);
+  EXPECT_EQ(window->ProgressBar1()->Minimum(), 0);
+  EXPECT_EQ(window->ProgressBar1()->Maximum(), 66);
+  EXPECT_EQ(window->ProgressBar1()->Value(), 0);
   EXPECT_FALSE(window->CaseSense()->isChecked());
   EXPECT_FALSE(window->ShowChapter()->isChecked());
   EXPECT_TRUE(window->Timer1().isActive());
@@ -299,15 +299,15 @@ TEST_F(MainWindowTest, ProgressBarFollowsMaxAndValue) {
   std::int16_t pval = 70;
   window->Progress(pval);
   EXPECT_EQ(pval, 66);
-  EXPECT_EQ(window->ProgressBar1()->value(), 66);
+  EXPECT_EQ(window->ProgressBar1()->Value(), 66);
   window->SetProgressBar1Max(60);
   EXPECT_EQ(window->ProgressBar1Max(), 60);
-  EXPECT_EQ(window->ProgressBar1()->maximum(), 60);
+  EXPECT_EQ(window->ProgressBar1()->Maximum(), 60);
   pval = 61;
   window->Progress(pval);
-  EXPECT_EQ(window->ProgressBar1()->value(), 60);
+  EXPECT_EQ(window->ProgressBar1()->Value(), 60);
   window->SetProgressBar1Value(0);
-  EXPECT_EQ(window->ProgressBar1()->value(), 0);
+  EXPECT_EQ(window->ProgressBar1()->Value(), 0);
 }
 
 // The real message box: no icon, one OK button, the title, and a lone CR

@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "main_window.h"
+#include "progress_bar.h"
 #include "program_folder.h"
 #include "qt_text.h"
 #include "result_list.h"

@@ -12,12 +12,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <cmath>
 
 #include "main_window_layout.h"
+#include "progress_bar.h"
 #include "qt_text.h"
 #include "result_list.h"
 #include "status_bar.h"
@@ -231,11 +231,9 @@ void Tolvane::createStatusBar(QWidget* client) {
   StatusBar1_ = Place(new StatusBar(client), design::kStatusBar1);
   StatusBar1_->setFont(Arial(8.25));
   StatusBar1_->SetPanelText(1, U"Ready");
-  ProgressBar1_ = Place(new QProgressBar(client), design::kProgressBar1);
-  ProgressBar1_->setOrientation(Qt::Horizontal);
-  ProgressBar1_->setTextVisible(false);
-  ProgressBar1_->setRange(0, static_cast<int>(progressMax_));
-  ProgressBar1_->setValue(0);
+  ProgressBar1_ = Place(new ProgressBar(client), design::kProgressBar1);
+  ProgressBar1_->SetMaximum(static_cast<int>(progressMax_));
+  ProgressBar1_->SetValue(0);
   ProgressBar1_->raise();  // over panel 3
 }
 
@@ -387,11 +385,11 @@ void Tolvane::SetStatusBar1Panel2Text(const Text& text) { StatusBar1_->SetPanelT
 
 void Tolvane::SetProgressBar1Max(float max) {
   progressMax_ = max;
-  ProgressBar1_->setMaximum(static_cast<int>(std::lround(max)));
+  ProgressBar1_->SetMaximum(static_cast<int>(std::lround(max)));
 }
 
 void Tolvane::SetProgressBar1Value(float value) {
-  ProgressBar1_->setValue(static_cast<int>(std::lround(value)));
+  ProgressBar1_->SetValue(static_cast<int>(std::lround(value)));
 }
 
 std::int16_t Tolvane::CaseSenseValue() const { return CaseSense_->isChecked() ? 1 : 0; }

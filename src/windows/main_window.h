@@ -20,11 +20,11 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 
 namespace tolvane {
 
+class ProgressBar;
 class ResultList;
 class StatusBar;
 
@@ -66,7 +66,7 @@ class Tolvane : public QMainWindow, public MainWindowOps {
   QGroupBox* Rframe() const { return Rframe_; }
   QGroupBox* Vframe() const { return Vframe_; }
   StatusBar* StatusBar1() const { return StatusBar1_; }
-  QProgressBar* ProgressBar1() const { return ProgressBar1_; }
+  ProgressBar* ProgressBar1() const { return ProgressBar1_; }
   QWidget* ClientArea() const { return centralWidget(); }
   QTimer& Timer1() { return Timer1_; }
   QAction* ExitAction() const { return Exit_; }
@@ -149,7 +149,7 @@ class Tolvane : public QMainWindow, public MainWindowOps {
   QGroupBox* Rframe_ = nullptr;
   QGroupBox* Vframe_ = nullptr;
   StatusBar* StatusBar1_ = nullptr;
-  QProgressBar* ProgressBar1_ = nullptr;
+  ProgressBar* ProgressBar1_ = nullptr;
   QAction* Exit_ = nullptr;
   QTimer Timer1_;
 

@@ -12,9 +12,6 @@
 
 namespace tolvane {
 namespace {
-// A search appends a result on nearly every line; 25 pictures a second
-// show them coming without a repaint per result.
-constexpr int kRefreshMs = 40;
 constexpr int kTextMargin = 2;
 }  // namespace
 
@@ -26,9 +23,6 @@ ResultList::ResultList(QWidget* parent) : QAbstractScrollArea(parent) {
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);
   verticalScrollBar()->setSingleStep(1);
-  refresh_.setSingleShot(true);
-  refresh_.setInterval(kRefreshMs);
-  connect(&refresh_, &QTimer::timeout, this, &ResultList::Refresh);
   UpdateRowHeight();
 }
 
@@ -48,15 +42,11 @@ void ResultList::Clear() {
 void ResultList::AddItem(const Text& item) {
   chars_ += item;
   ends_.push_back(chars_.size());
-  ScheduleRefresh();
-}
-
-void ResultList::ScheduleRefresh() {
-  if (!refresh_.isActive()) refresh_.start();
+  refresh_.Request();
 }
 
 void ResultList::Refresh() {
-  refresh_.stop();
+  refresh_.Cancel();
   UpdateScrollRange();
   viewport()->update();
 }

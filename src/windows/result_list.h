@@ -5,8 +5,9 @@
 #pragma once
 
 #include <QAbstractScrollArea>
-#include <QTimer>
 #include <vector>
+
+#include "refresh_throttle.h"
 
 #include "text.h"
 
@@ -28,7 +29,7 @@ class ResultList : public QAbstractScrollArea {
   // Brings the scroll bar and the picture up to date now rather than at the
   // next refresh.
   void Refresh();
-  bool RefreshPending() const { return refresh_.isActive(); }
+  bool RefreshPending() const { return refresh_.Pending(); }
 
   int RowHeight() const { return rowHeight_; }
   int TopRow() const;
@@ -56,7 +57,6 @@ class ResultList : public QAbstractScrollArea {
   void UpdateScrollRange();
   int VisibleRows() const;  // whole rows that fit
   void SelectByUser(int index);
-  void ScheduleRefresh();
 
   // The entries one after the other in one buffer, so that an append
   // allocates nothing once the buffer has grown; ends_[i] is where entry i
@@ -65,7 +65,7 @@ class ResultList : public QAbstractScrollArea {
   std::vector<std::size_t> ends_;
   int listIndex_ = -1;
   int rowHeight_ = 1;
-  QTimer refresh_;
+  RefreshThrottle refresh_{[this] { Refresh(); }};
 };
 
 }  // namespace tolvane

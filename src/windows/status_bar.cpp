@@ -13,7 +13,6 @@
 
 namespace tolvane {
 namespace {
-constexpr int kRefreshMs = 40;  // the same rhythm as the result list
 constexpr int kTextMargin = 4;
 // The longest text of panel 2: the search's count at its cap.
 const char* const kWidestPanel2Text = "Found in: 32,767 Verses";
@@ -22,15 +21,14 @@ const char* const kToolTips[3] = {"Messages", "Shows verses matching search crit
 }  // namespace
 
 StatusBar::StatusBar(QWidget* parent) : QWidget(parent), grip_(new QSizeGrip(this)) {
-  refresh_.setSingleShot(true);
-  refresh_.setInterval(kRefreshMs);
-  connect(&refresh_, &QTimer::timeout, this, [this] {
-    for (int panel = 1; panel <= 3; ++panel) {
-      if (dirty_ & (1 << panel)) update(PanelRect(panel));
-    }
-    dirty_ = 0;
-  });
   UpdatePanel2Width();
+}
+
+void StatusBar::RefreshPanels() {
+  for (int panel = 1; panel <= 3; ++panel) {
+    if (dirty_ & (1 << panel)) update(PanelRect(panel));
+  }
+  dirty_ = 0;
 }
 
 void StatusBar::UpdatePanel2Width() {
@@ -56,7 +54,7 @@ void StatusBar::SetPanelText(int panel, const Text& text) {
   }
   current = text;
   dirty_ |= 1 << panel;
-  if (!refresh_.isActive()) refresh_.start();
+  refresh_.Request();
 }
 
 QRect StatusBar::PanelRect(int panel) const {

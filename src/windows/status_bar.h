@@ -4,9 +4,9 @@
 // its texts on every line for almost nothing.
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 
+#include "refresh_throttle.h"
 #include "text.h"
 
 class QSizeGrip;
@@ -33,11 +33,12 @@ class StatusBar : public QWidget {
 
  private:
   void UpdatePanel2Width();
+  void RefreshPanels();
 
   Text texts_[3];
   int panel2Width_ = 0;  // twips
   int dirty_ = 0;  // panels changed since the last refresh, one bit each
-  QTimer refresh_;
+  RefreshThrottle refresh_{[this] { RefreshPanels(); }};
   QSizeGrip* grip_;
 };
 
