@@ -1,13 +1,12 @@
-// What the search benchmarks share: the queries, the median of a run of
-// timings, and a main window that does no work per call.
+// What the search benchmarks share: the queries and the median of a run of
+// timings. The window that does no work is in null_window.h.
 #pragma once
 
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <cstdint>
 #include <vector>
-
-#include "main_window_ops.h"
 
 namespace tolvane::bench {
 
@@ -36,40 +35,5 @@ inline double MedianMs(int runs, const std::function<void()>& run) {
   std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
   return times[static_cast<std::size_t>(runs / 2)];
 }
-
-// Keeps only what the search reads back, the case box and the bar's Max,
-// and counts the results.
-class NullWindow : public tolvane::MainWindowOps {
- public:
-  std::int16_t caseSense = 0;
-  int results = 0;
-
-  void FoundBoxClear() override { results = 0; }
-  void FoundBoxAddItem(const Text&) override { ++results; }
-  std::optional<Text> FoundBoxSelected() const override { return std::nullopt; }
-  Text VBoxText() const override { return {}; }
-  void SetVBoxText(const Text&) override {}
-  void SetVBoxSelStart(std::int32_t) override {}
-  void SetVBoxSelLength(std::int32_t) override {}
-  Text SBoxText() const override { return {}; }
-  void SetSBoxText(const Text&) override {}
-  void SetStatusBar1Panel1Text(const Text&) override {}
-  void SetStatusBar1Panel2Text(const Text&) override {}
-  float ProgressBar1Max() const override { return max_; }
-  void SetProgressBar1Max(float max) override { max_ = max; }
-  void SetProgressBar1Value(float) override {}
-  std::int16_t CaseSenseValue() const override { return caseSense; }
-  std::int16_t ShowChapterValue() const override { return 0; }
-  void BrowseBoxClear() override {}
-  void BrowseBoxAddItem(const Text&, std::int16_t) override {}
-  void SetBrowseBoxListIndex(std::int16_t) override {}
-  Text BrowseBoxText() const override { return {}; }
-  void DoEvents() override {}
-  void Beep() override {}
-  void MsgBox(const Text&, const Text&) override {}
-
- private:
-  float max_ = 66;
-};
 
 }  // namespace tolvane::bench

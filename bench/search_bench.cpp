@@ -11,7 +11,10 @@
 #include <filesystem>
 
 #include "bench_support.h"
+#include "null_window.h"
 #include "scripture.h"
+
+using tolvane::bench::NullWindow;
 
 int main(int argc, char** argv) {
   const std::filesystem::path folder = argc > 1 ? argv[1] : TOLVANE_PROGRAM_DIR;
@@ -21,7 +24,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  tolvane::bench::NullWindow window;
+  NullWindow window;
   tolvane::Scripture scripture(window);
   scripture.StartUp(tolvane::FromUtf8(folder.string()), U"");
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "bench_support.h"
+#include "null_window.h"
 #include "main_window.h"
 #include "qt_text.h"
 #include "result_list.h"

@@ -150,6 +150,60 @@ TEST_F(CommandsTest, BookChosenDuringASearchIsListedAfterIt) {
   EXPECT_EQ(window->beeps, 1);
 }
 
+// A click on a result shows its verse under the book's stem, with the
+// query selected in the viewer; the CR LF line breaks count as two.
+TEST_F(CommandsTest, ResultClickShowsTheVerseWithTheQuerySelected) {
+  Open("1:1 In the beginning\r\n1:2 And the earth was without form,\r\nand void\r\n");
+  Search("earth");
+  ClickResult(0);
+  EXPECT_EQ(window->VBoxText(), U"\r\nGenesis\r\n 1:2 And the earth was without form,\r\nand void");
+  EXPECT_EQ(window->VBox()->textCursor().selectedText(), "earth");
+  EXPECT_EQ(window->panel1.back(), "'" + folder.path().string() + "/text/Genesis.txt'");
+}
+
+// Two entries with one reference: a click on either loads both records in
+// index order, and the viewer ends with the later one.
+TEST_F(CommandsTest, ResultClickOnDuplicateReferencesLoadsEachRecord) {
+  folder.WriteBook("Job.txt", "1:1 There was a man\r\nAnd one sea\r\n1:2 And\r\nAnd two sea\r\n");
+  Open();
+  Search("sea");
+  ASSERT_EQ(FoundItems(), (std::vector<Text>{U"Job.And ", U"Job.And "}));
+  window->panel1.clear();
+  ClickResult(1);
+  const std::string loaded = "'" + folder.path().string() + "/text/Job.txt'";
+  EXPECT_EQ(window->panel1, (std::vector<std::string>{loaded, loaded}));
+  EXPECT_EQ(window->VBoxText(), U"\r\nJob\r\n And one sea");
+}
+
+TEST_F(CommandsTest, ShowFullChapterWithAndWithoutASelectedResult) {
+  Open("1:1 In the beginning\r\n1:2 And the earth\r\n2:1 Thus the heavens\r\n");
+  Search("the");
+  // No entry selected: ticking changes nothing.
+  QTest::mouseClick(window->ShowChapter(), Qt::LeftButton);
+  ASSERT_TRUE(window->ShowChapter()->isChecked());
+  EXPECT_EQ(window->VBoxText(), U"");
+  ClickResult(1);
+  const Text chapter = window->VBoxText();
+  EXPECT_EQ(chapter.rfind(U"\r\nGenesis Chapter 1\r\n", 0), 0u) << ToUtf8(chapter);
+  EXPECT_NE(chapter.find(U"1:1 In the beginning"), Text::npos);
+  EXPECT_EQ(chapter.find(U"2:1"), Text::npos);
+  // Unticked, the selected result shows as its verse again.
+  QTest::mouseClick(window->ShowChapter(), Qt::LeftButton);
+  EXPECT_EQ(window->VBoxText(), U"\r\nGenesis\r\n 1:2 And the earth");
+}
+
+TEST_F(CommandsTest, TranslateAndReverseTranslateButtons) {
+  folder.WriteFile("translate.txt", "shew=show\r\n");
+  Open("1:1 And God did shew it\r\n");
+  Search("shew");
+  ClickResult(0);
+  window->TranslateText()->click();
+  EXPECT_NE(window->VBoxText().find(U"did show it"), Text::npos) << ToUtf8(window->VBoxText());
+  window->SBox()->setText("show");
+  window->RevTranslate()->click();
+  EXPECT_EQ(window->SBox()->text(), "shew");
+}
+
 // Closing the window inside the search's event pump ends the program: the
 // search goes no further (no beep, no "Ready"), and the event loop returns
 // only once the search's handler has unwound.

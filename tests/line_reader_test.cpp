@@ -69,6 +69,24 @@ TEST(LineReader, DecodesEachLineAsUtf8WithWindows1252Fallback) {
             (std::vector<Text>{U"caf\u00E9", U"caf\u00E9"}));
 }
 
+// The offset counts bytes, line ends included, also across buffer reads.
+TEST(LineReader, OffsetCountsTheBytesOfTheLinesRead) {
+  ProgramFolder folder;
+  const std::string first(70000, 'a');
+  folder.WriteFile("f.txt", first + "\r\ncaf\xC3\xA9\rlast");
+  LineReader reader;
+  ASSERT_TRUE(reader.Open(folder.text() + U"/f.txt"));
+  EXPECT_EQ(reader.Offset(), 0u);
+  Text line;
+  const std::uint64_t offsets[] = {70002, 70008, 70012};
+  for (std::uint64_t offset : offsets) {
+    ASSERT_TRUE(reader.ReadLine(line));
+    EXPECT_EQ(reader.Offset(), offset);
+  }
+  ASSERT_TRUE(reader.Open(folder.text() + U"/f.txt"));  // again from the start
+  EXPECT_EQ(reader.Offset(), 0u);
+}
+
 TEST(LineReader, MissingFileAndFolderDoNotOpen) {
   ProgramFolder folder;
   LineReader reader;

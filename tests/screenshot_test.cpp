@@ -8,8 +8,9 @@ namespace {
 
 using ScreenshotTest = testing::WindowTest;
 
-// A picture of the real window after a search, for a person to look at
-// (the README shows it). The imported text when the build has it.
+// A picture of the real window after a search and a click on its first
+// result, for a person to look at (the README shows it). The imported text
+// when the build has it.
 TEST_F(ScreenshotTest, MainWindowAfterASearch) {
   const auto imported = testing::ImportedProgramFolder();
   if (!imported.empty()) {
@@ -26,7 +27,8 @@ TEST_F(ScreenshotTest, MainWindowAfterASearch) {
   }
   Search(QStringLiteral("jehoshaphat"));
   ASSERT_GT(window->FoundBox()->Count(), 0);
-  window->FoundBox()->Refresh();
+  ClickResult(0);
+  ASSERT_NE(window->VBoxText(), U"");
   QTest::qWait(100);
 
   const QDir dir(QStringLiteral(TOLVANE_SCREENSHOT_DIR));

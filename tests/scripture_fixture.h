@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "fake_main_window.h"
@@ -28,6 +29,15 @@ class ScriptureTest : public ::testing::Test {
   void Search(const Text& query) {
     window.sbox = query;
     scripture.Command1Click();
+  }
+
+  // The user clicks the first entry of the result list that shows `ref`.
+  void ClickResult(const Text& ref) {
+    const auto& list = window.foundBox;
+    const auto entry = std::find(list.begin(), list.end(), ref);
+    ASSERT_NE(entry, list.end()) << ToUtf8(ref);
+    window.SelectFoundBox(static_cast<int>(entry - list.begin()));
+    scripture.FoundBoxClick();
   }
 
   ProgramFolder folder;

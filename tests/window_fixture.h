@@ -32,8 +32,14 @@ class RecordingTolvane : public Tolvane {
     messages.push_back(ToUtf8(title) + ": " + ToUtf8(text));
   }
 
+  void SetStatusBar1Panel1Text(const Text& text) override {
+    Tolvane::SetStatusBar1Panel1Text(text);
+    panel1.push_back(ToUtf8(text));
+  }
+
   int beeps = 0;
   std::vector<std::string> messages;
+  std::vector<std::string> panel1;  // every text written to panel 1
 };
 
 class WindowTest : public ::testing::Test {
@@ -50,6 +56,14 @@ class WindowTest : public ::testing::Test {
     std::vector<Text> items;
     for (int i = 0; i < window->FoundBox()->Count(); ++i) items.emplace_back(window->FoundBox()->Item(i));
     return items;
+  }
+
+  // The user clicks entry `row` of the result list.
+  void ClickResult(int row) {
+    ResultList* list = window->FoundBox();
+    list->Refresh();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      QPoint(10, list->RowHeight() * (row - list->TopRow()) + 2));
   }
 
   void Search(const QString& query) {

@@ -19,6 +19,7 @@ bool LineReader::Open(const Text& path) {
   if (file_ == nullptr) return false;
   buffer_.resize(kBufferSize);
   pos_ = end_ = 0;
+  consumed_ = 0;
   return true;
 }
 
@@ -28,12 +29,14 @@ void LineReader::Close() {
     file_ = nullptr;
   }
   pos_ = end_ = 0;
+  consumed_ = 0;
 }
 
 bool LineReader::Fill() {
   if (file_ == nullptr) return false;
   pos_ = 0;
   end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+  consumed_ += end_;
   return end_ > 0;
 }
 

@@ -3,6 +3,7 @@
 // line may lack an end; a lone line feed belongs to the line.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ class LineReader {
   // The undecoded bytes of the next line, valid until the next read; false
   // at the end.
   bool ReadLineBytes(std::string_view& bytes);
+  // Bytes of the file taken by the lines read so far, their ends included.
+  std::uint64_t Offset() const { return consumed_ - (end_ - pos_); }
   void Close();
 
  private:
@@ -39,6 +42,7 @@ class LineReader {
   std::vector<char> buffer_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
+  std::uint64_t consumed_ = 0;  // bytes read from the file into buffer_
   std::string bytes_;  // the raw bytes of the line being read
 };
 

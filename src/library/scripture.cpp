@@ -106,6 +106,37 @@ void Scripture::StopSClick() {
 
 void Scripture::BrowseBoxClick() { ListChapters(ops_.BrowseBoxText()); }
 
+void Scripture::FoundBoxClick() {
+  const std::optional<Text> selected = ops_.FoundBoxSelected();
+  if (!selected) return;
+  // The record at HitCount is compared too; it always exists.
+  for (int i = 0; i <= HitCount_; ++i) {
+    if (Hits_[static_cast<std::size_t>(i)].Ref != *selected) continue;
+    ops_.SetVBoxText({});
+    LoadText(static_cast<std::int16_t>(i));
+  }
+}
+
+void Scripture::ShowChapterClick() { FoundBoxClick(); }
+
+void Scripture::RevTranslateClick() { DoReverseTranslate(); }
+
+void Scripture::TranslateTextClick() { DoTranslate(); }
+
+bool Scripture::OpenWordTable(LineReader& table, const Text& path) {
+  if (table.Open(path)) return true;
+  ops_.MsgBox(U"The word table could not be read:\r" + path, U"Error");
+  EndTranslation();
+  return false;
+}
+
+void Scripture::EndTranslation() {
+  ops_.SetStatusBar1Panel1Text(U"Ready");
+  ops_.SetProgressBar1Max(60);
+  std::int16_t zero = 0;
+  ops_.Progress(zero);
+}
+
 void AppendCount(Text& out, int count) {
   char32_t digits[16];
   int n = 0;

@@ -21,6 +21,14 @@
 
 namespace tolvane {
 
+// How DoChapter ended. Its caller passes over a failure: the viewer keeps
+// what was written before it.
+enum class ChapterResult {
+  kShown,          // the heading and every line of the chapter
+  kNoBookStem,     // the file name holds no "."; nothing was written
+  kBookNotOpened,  // the heading alone
+};
+
 class Scripture {
  public:
   explicit Scripture(MainWindowOps& ops);
@@ -39,11 +47,31 @@ class Scripture {
   void DoSearch(Text srcText);
   void CloseAllOpenFiles();
 
+  // Shows record `Tidx` of Hits in the viewer: the verse line its reference
+  // names, under the book stem, with the lines that continue it, and
+  // selects the query there; with "Show full chapter" ticked the whole
+  // chapter instead, with nothing selected. It opens the book file under a
+  // handle of its own, so it may run in the middle of a search.
+  void LoadText(std::int16_t Tidx);
+  // Fills the viewer with a heading and every verse line of the chapter
+  // that the reference `sverse` names in the book file `fpath`.
+  ChapterResult DoChapter(const Text& fpath, const Text& sverse);
+  // Rewrites the viewer text from old words to modern words.
+  void DoTranslate();
+  // Rewrites the query from modern words to old words.
+  void DoReverseTranslate();
+
   // Handlers of the main window's commands.
   void Command1Click();                    // "Search"
   void SBoxKeyPress(std::int16_t keyAscii);  // 13 is Enter
   void StopSClick();                       // "Stop"
   void BrowseBoxClick();                   // a book chosen
+  // A result clicked: every record whose reference is the selected entry's
+  // text, in index order, each into an emptied viewer, so the last stays.
+  void FoundBoxClick();
+  void ShowChapterClick();                 // "Show full chapter" (un)ticked
+  void RevTranslateClick();                // "Reverse Translate Query"
+  void TranslateTextClick();               // "Translate"
 
   // The program is ending inside a handler (the window closed, "&Exit"):
   // a search waiting in its run of the pending events returns at once, and
@@ -73,6 +101,12 @@ class Scripture {
   // The "Too Much Data" box, shown when the result table is full.
   void ShowTooMuchData();
   Text BookPath(TextView fileName) const;
+  // Selects the query of the query box in the verse just shown.
+  void SelectQuery();
+  // Opens the word table for either translation. When it cannot, the user
+  // is told which file, and the translation ends as it always ends.
+  bool OpenWordTable(LineReader& table, const Text& path);
+  void EndTranslation();
 
   MainWindowOps& ops_;
 

@@ -13,6 +13,13 @@ struct VerseHit {
   Text File;  // the book file's name, e.g. "John.txt"
 };
 
+// The part of a reference after its first ".", the line head it was made
+// from ("3:16 " of "John.3:16 "); the stem holds no ".".
+inline TextView RefLineHead(TextView Ref) {
+  const std::size_t point = Ref.find(U'.');
+  return point == TextView::npos ? Ref : Ref.substr(point + 1);
+}
+
 // HitCount is a signed 16-bit count: the table takes at most this many
 // results, and the record at index HitCount always exists.
 inline constexpr std::int16_t kMaxHits = 32767;

@@ -257,13 +257,10 @@ void Tolvane::connectHandlers() {
   route(STips_, &QPushButton::clicked, [this] {
     if (onSTipsClick) onSTipsClick();
   });
-  // TODO(display): FoundBox, ShowChapter, RevTranslate and TranslateText go
-  // to the library's FoundBoxClick, ShowChapterClick, RevTranslateClick and
-  // TranslateTextClick once they exist.
-  route(FoundBox_, &ResultList::clicked, [] {});
-  route(ShowChapter_, &QCheckBox::clicked, [] {});
-  route(RevTranslate_, &QPushButton::clicked, [] {});
-  route(TranslateText_, &QPushButton::clicked, [] {});
+  route(FoundBox_, &ResultList::clicked, [this] { scripture_.FoundBoxClick(); });
+  route(ShowChapter_, &QCheckBox::clicked, [this] { scripture_.ShowChapterClick(); });
+  route(RevTranslate_, &QPushButton::clicked, [this] { scripture_.RevTranslateClick(); });
+  route(TranslateText_, &QPushButton::clicked, [this] { scripture_.TranslateTextClick(); });
 }
 
 void Tolvane::Handle(const std::function<void()>& handler) {

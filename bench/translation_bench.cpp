@@ -1,0 +1,73 @@
+// Times the translation of the viewer text and the reverse translation of a
+// query headless, with the program's word table over chapters of the
+// imported text, and prints the median of each in milliseconds.
+//
+//   translation_bench [program folder] [runs]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "null_window.h"
+#include "scripture.h"
+
+namespace {
+
+double MedianMs(int runs, const std::function<void()>& run) {
+  std::vector<double> times;
+  for (int i = 0; i < runs; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    const auto stop = std::chrono::steady_clock::now();
+    times.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+  }
+  std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
+  return times[runs / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::filesystem::path folder = argc > 1 ? argv[1] : TOLVANE_PROGRAM_DIR;
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
+  if (!std::filesystem::exists(folder / "text" / "Psalms.txt") ||
+      !std::filesystem::exists(folder / "translate.txt")) {
+    std::fprintf(stderr, "translation_bench: no imported text or word table in %s\n",
+                 folder.c_str());
+    return 1;
+  }
+
+  tolvane::bench::NullWindow window;
+  tolvane::Scripture scripture(window);
+  scripture.StartUp(tolvane::FromUtf8(folder.string()), U"");
+
+  const struct {
+    const char32_t* file;
+    const char32_t* ref;
+    const char* label;
+  } chapters[] = {
+      {U"Psalms.txt", U"Psalms.23:1 ", "Psalm 23"},
+      {U"Exodus.txt", U"Exodus.20:1 ", "Exodus 20"},
+      {U"Psalms.txt", U"Psalms.119:1 ", "Psalm 119 (longest)"},
+  };
+  std::printf("%-28s %10s %10s\n", "translate", "median ms", "chars");
+  for (const auto& c : chapters) {
+    scripture.DoChapter(c.file, c.ref);
+    const tolvane::Text chapter = window.vbox;
+    const double ms = MedianMs(runs, [&] {
+      window.vbox = chapter;
+      scripture.DoTranslate();
+    });
+    std::printf("%-28s %10.2f %10zu\n", c.label, ms, chapter.size());
+  }
+
+  const double ms = MedianMs(runs, [&] {
+    window.sbox = U"you shall show what he says";
+    scripture.DoReverseTranslate();
+  });
+  std::printf("%-28s %10.2f\n", "reverse translate a query", ms);
+  return 0;
+}
