@@ -6,27 +6,15 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <vector>
 
+#include "bench_support.h"
 #include "null_window.h"
 #include "scripture.h"
 
-namespace {
-
-using tolvane::Text;
 using tolvane::bench::NullWindow;
-
-struct Query {
-  const char32_t* text;
-  const char* label;
-  std::int16_t caseSense;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   const std::filesystem::path folder = argc > 1 ? argv[1] : TOLVANE_PROGRAM_DIR;
@@ -40,24 +28,11 @@ int main(int argc, char** argv) {
   tolvane::Scripture scripture(window);
   scripture.StartUp(tolvane::FromUtf8(folder.string()), U"");
 
-  const Query queries[] = {
-      {U"the", "the", 0},
-      {U"jehoshaphat", "jehoshaphat", 0},
-      {U" war ", "' war '", 0},
-      {U"LORD", "LORD (case-sensitive)", 1},
-  };
   std::printf("%-24s %10s %8s\n", "query", "median ms", "results");
-  for (const Query& q : queries) {
+  for (const tolvane::bench::Query& q : tolvane::bench::kQueries) {
     window.caseSense = q.caseSense;
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-      const auto start = std::chrono::steady_clock::now();
-      scripture.DoSearch(q.text);
-      const auto stop = std::chrono::steady_clock::now();
-      times.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
-    }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-    std::printf("%-24s %10.2f %8d\n", q.label, times[runs / 2], window.results);
+    const double ms = tolvane::bench::MedianMs(runs, [&] { scripture.DoSearch(q.text); });
+    std::printf("%-24s %10.2f %8d\n", q.label, ms, window.results);
   }
 
   rusage usage{};

@@ -4,31 +4,13 @@
 //
 //   translation_bench [program folder] [runs]
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
-#include <vector>
 
+#include "bench_support.h"
 #include "null_window.h"
 #include "scripture.h"
-
-namespace {
-
-double MedianMs(int runs, const std::function<void()>& run) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    const auto stop = std::chrono::steady_clock::now();
-    times.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
-  }
-  std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-  return times[runs / 2];
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   const std::filesystem::path folder = argc > 1 ? argv[1] : TOLVANE_PROGRAM_DIR;
@@ -57,14 +39,14 @@ int main(int argc, char** argv) {
   for (const auto& c : chapters) {
     scripture.DoChapter(c.file, c.ref);
     const tolvane::Text chapter = window.vbox;
-    const double ms = MedianMs(runs, [&] {
+    const double ms = tolvane::bench::MedianMs(runs, [&] {
       window.vbox = chapter;
       scripture.DoTranslate();
     });
     std::printf("%-28s %10.2f %10zu\n", c.label, ms, chapter.size());
   }
 
-  const double ms = MedianMs(runs, [&] {
+  const double ms = tolvane::bench::MedianMs(runs, [&] {
     window.sbox = U"you shall show what he says";
     scripture.DoReverseTranslate();
   });

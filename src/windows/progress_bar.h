@@ -1,0 +1,34 @@
+// The progress bar ProgressBar1: Min 0, a maximum and a value, the filled
+// part drawn by the style. A change is painted at the next refresh, never
+// at once: the search sets it for every book.
+#pragma once
+
+#include <QWidget>
+
+#include "refresh_throttle.h"
+
+namespace tolvane {
+
+class ProgressBar : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ProgressBar(QWidget* parent = nullptr);
+
+  int Minimum() const { return 0; }
+  int Maximum() const { return maximum_; }
+  int Value() const { return value_; }
+  void SetMaximum(int maximum);
+  // A value above the maximum shows a full bar.
+  void SetValue(int value);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int maximum_ = 100;
+  int value_ = 0;
+  RefreshThrottle refresh_{[this] { update(); }};
+};
+
+}  // namespace tolvane
