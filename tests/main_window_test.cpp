@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -107,6 +108,33 @@ TEST_F(MainWindowTest, MenuBarEntriesAndHandlers) {
   EXPECT_EQ(colorB, (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(tc, std::vector<int>{1});
   EXPECT_EQ(about, std::vector<int>{0});
+}
+
+// The window's own handlers open the other windows, each once, beside it.
+TEST_F(MainWindowTest, MenusAndTipsOpenTheOtherWindows) {
+  folder.WriteFile("tencommandmentsn.rtf", "{\\rtf1\\ansi {\\b Ten} words\\par}");
+  Open();
+  auto shown = [](const char* className) {
+    int count = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->isVisible() && w->inherits(className)) ++count;
+    }
+    return count;
+  };
+  const QList<QAction*> actions = window->menuBar()->actions();
+  window->STips()->click();
+  window->STips()->click();
+  EXPECT_EQ(shown("tolvane::TipWin"), 1);
+  actions[3]->trigger();
+  EXPECT_EQ(shown("tolvane::AboutBox"), 1);
+  actions[2]->menu()->actions()[1]->trigger();
+  EXPECT_EQ(shown("tolvane::TenCommandments"), 1);
+  EXPECT_TRUE(window->messages.empty());
+  // The old version is missing here: the window's own message box says so.
+  actions[2]->menu()->actions()[0]->trigger();
+  ASSERT_EQ(window->messages.size(), 1u);
+  EXPECT_EQ(window->messages[0].rfind("Error: ", 0), 0u) << window->messages[0];
+  EXPECT_NE(window->messages[0].find("tencommandments.rtf"), std::string::npos);
 }
 
 TEST_F(MainWindowTest, TabOrderPassesOverFramesAndBars) {

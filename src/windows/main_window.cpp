@@ -10,19 +10,25 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <cmath>
 
+#include "about_box.h"
+#include "common_dialog.h"
 #include "main_window_layout.h"
+#include "message_box.h"
 #include "progress_bar.h"
 #include "qt_text.h"
 #include "result_list.h"
 #include "status_bar.h"
+#include "ten_commandments.h"
+#include "tip_win.h"
 #include "twips.h"
+#include "viewer_look.h"
 #include "viewer_offsets.h"
+#include "viewer_options.h"
 
 namespace tolvane {
 namespace {
@@ -81,14 +87,6 @@ QGroupBox* Frame(const char* caption, QWidget* parent, const TwipsRect& place, d
   return frame;
 }
 
-// A carriage return, with or without a line feed after it, starts a line.
-QString MessageText(const Text& text) {
-  QString shown = ToQString(text);
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return shown;
-}
-
 }  // namespace
 
 Tolvane::Tolvane(const Text& programFolder, QWidget* parent) : QMainWindow(parent) {
@@ -112,6 +110,24 @@ Tolvane::Tolvane(const Text& programFolder, QWidget* parent) : QMainWindow(paren
 
   // Load: the start-up lists the first book before the window shows.
   scripture_.StartUp(programFolder, ToText(QDir::currentPath()));
+  createOtherWindows();
+}
+
+void Tolvane::createOtherWindows() {
+  const QString appDir = ToQString(scripture_.AppDir());
+  vboxLook_ = std::make_unique<WidgetLook>(*VBox_);
+  viewerOptions_ = std::make_unique<ViewerOptions>(*vboxLook_, std::make_unique<QtPickers>(this));
+  searchTips_ = std::make_unique<SearchTips>(this);
+  // Through MsgBox, so that a window that records it records this box too.
+  tenCommandments_ = std::make_unique<TenCommandmentsMenu>(
+      this, appDir, [this](QWidget*, const QString& text, const QString& title) {
+        MsgBox(ToText(text), ToText(title));
+      });
+  about_ = std::make_unique<AboutMenu>(this, appDir);
+  onColorBClick = [this](std::int16_t index) { viewerOptions_->ColorBClick(index); };
+  onSTipsClick = [this] { searchTips_->STipsClick(); };
+  onTCClick = [this](std::int16_t index) { tenCommandments_->TCClick(index); };
+  onHelpAboutClick = [this](std::int16_t index) { about_->HelpAboutClick(index); };
 }
 
 Tolvane::~Tolvane() {
@@ -420,10 +436,7 @@ void Tolvane::DoEvents() {
 void Tolvane::Beep() { QApplication::beep(); }
 
 void Tolvane::MsgBox(const Text& text, const Text& title) {
-  QMessageBox box(QMessageBox::NoIcon, ToQString(title), MessageText(text), QMessageBox::Ok,
-                  this);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  ShowMessageBox(this, ToQString(text), ToQString(title));
 }
 
 }  // namespace tolvane

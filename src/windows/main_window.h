@@ -24,9 +24,14 @@ class QPushButton;
 
 namespace tolvane {
 
+class AboutMenu;
 class ProgressBar;
 class ResultList;
+class SearchTips;
 class StatusBar;
+class TenCommandmentsMenu;
+class ViewerOptions;
+class WidgetLook;
 
 class Tolvane : public QMainWindow, public MainWindowOps {
   Q_OBJECT
@@ -40,9 +45,10 @@ class Tolvane : public QMainWindow, public MainWindowOps {
 
   Scripture& scripture() { return scripture_; }
 
-  // Handlers that later windows fill in: the search tips, the viewer
-  // options (ColorB, by entry index), the Ten Commandments (TC) and the
-  // about window (HelpAbout). Empty until then.
+  // The handlers of the other windows: the search tips, the viewer options
+  // (ColorB, by entry index), the Ten Commandments (TC) and the about
+  // window (HelpAbout). The window sets them to its own windows; tests may
+  // put recorders in their place.
   std::function<void()> onSTipsClick;
   std::function<void(std::int16_t Index)> onColorBClick;
   std::function<void(std::int16_t Index)> onTCClick;
@@ -120,6 +126,9 @@ class Tolvane : public QMainWindow, public MainWindowOps {
   void createStatusBar(QWidget* client);
   void createTabOrder();
   void connectHandlers();
+  // The search tips, viewer options, Ten Commandments and about windows,
+  // once the start-up has settled AppDir.
+  void createOtherWindows();
 
   // Runs a handler unless the program is ending: once the window is closed
   // no handler of the program runs any more.
@@ -152,6 +161,12 @@ class Tolvane : public QMainWindow, public MainWindowOps {
   ProgressBar* ProgressBar1_ = nullptr;
   QAction* Exit_ = nullptr;
   QTimer Timer1_;
+
+  std::unique_ptr<WidgetLook> vboxLook_;
+  std::unique_ptr<ViewerOptions> viewerOptions_;
+  std::unique_ptr<SearchTips> searchTips_;
+  std::unique_ptr<TenCommandmentsMenu> tenCommandments_;
+  std::unique_ptr<AboutMenu> about_;
 
   Text vboxText_;  // what the viewer shows, exactly as written
   std::chrono::steady_clock::time_point lastPump_{};  // the last run of DoEvents' pump
