@@ -332,16 +332,20 @@ TEST(TranslatedTenCommandments, ReadsAsTitleAndSeventeenVerses) {
   for (const Paragraph& p : doc.paragraphs) {
     if (!p.runs.empty()) shown.push_back(&p);
   }
+  // The layout of the old version that the import writes: a bold title,
+  // then a paragraph a verse that opens with its number in bold.
   ASSERT_EQ(shown.size(), 2u + 17u);
-  EXPECT_EQ(Render(*shown[0]), "<qc> [b fs=32 f=Times New Roman|The Ten Commandments]");
-  EXPECT_EQ(Render(*shown[1]), "<qc> [b f=Times New Roman|Exodus 20:1-17]");
+  EXPECT_EQ(Render(*shown[0]), "<qc> [b fs=32 f=Arial|The Ten Commandments]");
+  EXPECT_EQ(Render(*shown[1]), "<qc> [b f=Arial|Exodus 20:1-17]");
   for (int verse = 1; verse <= 17; ++verse) {
     const Paragraph& p = *shown[static_cast<std::size_t>(verse) + 1];
-    ASSERT_EQ(p.runs.size(), 1u) << verse;
-    EXPECT_FALSE(p.runs[0].format.bold) << verse;
-    const std::string text = ToUtf8(p.runs[0].text);
-    EXPECT_EQ(text.rfind(std::to_string(verse) + " ", 0), 0u) << text;
-    EXPECT_GT(text.size(), std::to_string(verse).size() + 5) << text;
+    ASSERT_EQ(p.runs.size(), 2u) << verse;
+    EXPECT_TRUE(p.runs[0].format.bold) << verse;
+    EXPECT_EQ(ToUtf8(p.runs[0].text), std::to_string(verse)) << verse;
+    EXPECT_FALSE(p.runs[1].format.bold) << verse;
+    const std::string text = ToUtf8(p.runs[1].text);
+    EXPECT_EQ(text.rfind(" ", 0), 0u) << text;
+    EXPECT_GT(text.size(), 5u) << text;
   }
 }
 
