@@ -26,6 +26,23 @@ constexpr bool kLittleEndian = std::endian::native == std::endian::little;
 
 }  // namespace
 
+bool CopyIfAscii(std::string_view bytes, std::string& out) {
+  out.resize(bytes.size());
+  char* w = out.data();
+  std::uint64_t any = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    const std::uint64_t word = Load(bytes.data() + i);
+    any |= word;
+    Store(w + i, word);
+  }
+  for (; i < bytes.size(); ++i) {
+    any |= static_cast<unsigned char>(bytes[i]);
+    w[i] = bytes[i];
+  }
+  return (any & kHighBits) == 0;
+}
+
 bool IsAscii(std::string_view bytes) {
   std::uint64_t any = 0;
   std::size_t i = 0;
@@ -61,12 +78,22 @@ bool ContainsBytes(std::string_view haystack, std::string_view needle) {
     // time; only those are compared in full.
     const std::uint64_t first = static_cast<unsigned char>(needle[0]) * kOnes;
     const std::uint64_t last = static_cast<unsigned char>(needle[m - 1]) * kOnes;
+    // A needle of up to eight bytes is compared as one word where the
+    // haystack has eight bytes from the place on.
+    std::uint64_t word = 0, mask = 0;
+    if (m <= 8) {
+      std::memcpy(&word, needle.data(), m);
+      mask = m == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * m)) - 1;
+    }
     for (; i + m - 1 + 8 <= n; i += 8) {
       std::uint64_t hits =
           ZeroBytes((Load(h + i) ^ first) | (Load(h + i + m - 1) ^ last));
       while (hits != 0) {
         const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(hits)) / 8;
-        if (std::memcmp(h + at, needle.data(), m) == 0) return true;
+        if (mask != 0 && at + 8 <= n ? ((Load(h + at) ^ word) & mask) == 0
+                                     : std::memcmp(h + at, needle.data(), m) == 0) {
+          return true;
+        }
         hits &= hits - 1;
       }
     }

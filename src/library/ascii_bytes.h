@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tolvane {
 
 bool IsAscii(std::string_view bytes);
+// Copies `bytes` into `out` and says whether they are all ASCII, in one pass.
+bool CopyIfAscii(std::string_view bytes, std::string& out);
 // Lower-cases A to Z in place; `bytes` must be ASCII.
 void LowerAscii(char* bytes, std::size_t size);
 // Whether `needle` occurs in `haystack` (an empty needle always does).

@@ -45,11 +45,9 @@ void LineBuf::LeftAlign(TextView line) {
 }
 
 void LineBuf::LeftAlignUtf8(std::string_view bytes) {
-  ascii_ = IsAscii(bytes);
-  if (ascii_) {
-    bytes_.assign(bytes.substr(0, kWidth));
-    return;
-  }
+  // ASCII bytes up to kWidth are the line's first kWidth characters too.
+  ascii_ = CopyIfAscii(bytes.substr(0, kWidth), bytes_);
+  if (ascii_) return;
   chars_.clear();
   AppendUtf8(bytes, chars_);
   if (chars_.size() > kWidth) chars_.resize(kWidth);

@@ -37,6 +37,7 @@ void Scripture::RunSearch(Text& srcText) {
   }
   ops_.FoundBoxClear();
   HitCount_ = 0;
+  bool queryLowered = false;
 
   for (int n = 1; n <= kBookCount; ++n) {
     const Text& fileName = BookFiles_[n];
@@ -60,7 +61,9 @@ void Scripture::RunSearch(Text& srcText) {
         ops_.SetStatusBar1Panel1Text(status);
         if (ops_.CaseSenseValue() == 0) {
           LineBuf_.LowerCase();
-          LowerInPlace(srcText);
+          // Lower-casing is idempotent: once is as good as every line.
+          if (!queryLowered) LowerInPlace(srcText);
+          queryLowered = true;
         }
         if (!LineBuf_.Contains(srcText)) continue;
 
