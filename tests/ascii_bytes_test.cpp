@@ -33,14 +33,17 @@ TEST(AsciiBytes, AgreeWithPlainLoopsOnRandomText) {
   }
 }
 
-TEST(AsciiBytes, IsAsciiFindsAHighByteAnywhere) {
+TEST(AsciiBytes, CopyIfAsciiFindsAHighByteAnywhere) {
+  std::string copy;
   for (std::size_t at = 0; at < 20; ++at) {
     std::string text(20, 'x');
-    EXPECT_TRUE(IsAscii(text));
+    EXPECT_TRUE(CopyIfAscii(text, copy));
+    EXPECT_EQ(copy, text);
     text[at] = '\x80';
-    EXPECT_FALSE(IsAscii(text)) << at;
+    EXPECT_FALSE(CopyIfAscii(text, copy)) << at;
   }
-  EXPECT_TRUE(IsAscii(""));
+  EXPECT_TRUE(CopyIfAscii("", copy));
+  EXPECT_EQ(copy, "");
 }
 
 }  // namespace

@@ -43,14 +43,6 @@ bool CopyIfAscii(std::string_view bytes, std::string& out) {
   return (any & kHighBits) == 0;
 }
 
-bool IsAscii(std::string_view bytes) {
-  std::uint64_t any = 0;
-  std::size_t i = 0;
-  for (; i + 8 <= bytes.size(); i += 8) any |= Load(bytes.data() + i);
-  for (; i < bytes.size(); ++i) any |= static_cast<unsigned char>(bytes[i]);
-  return (any & kHighBits) == 0;
-}
-
 void LowerAscii(char* bytes, std::size_t size) {
   std::size_t i = 0;
   for (; i + 8 <= size; i += 8) {

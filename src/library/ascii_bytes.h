@@ -8,7 +8,6 @@
 
 namespace tolvane {
 
-bool IsAscii(std::string_view bytes);
 // Copies `bytes` into `out` and says whether they are all ASCII, in one pass.
 bool CopyIfAscii(std::string_view bytes, std::string& out);
 // Lower-cases A to Z in place; `bytes` must be ASCII.

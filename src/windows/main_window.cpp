@@ -17,6 +17,8 @@
 
 #include "about_box.h"
 #include "common_dialog.h"
+#include "line_ends.h"
+#include "locked_text_box.h"
 #include "main_window_layout.h"
 #include "message_box.h"
 #include "progress_bar.h"
@@ -200,12 +202,7 @@ void Tolvane::createViewerFrame(QWidget* client) {
   Vframe_ = Frame("Viewer", client, design::kVframe, 9);
   VBox_ = Place(new QPlainTextEdit(Vframe_), design::kVBox);
   VBox_->setFont(Arial(12));
-  VBox_->setReadOnly(true);
-  VBox_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  VBox_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  VBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  VBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  VBox_->setUndoRedoEnabled(false);
+  LockTextBox(*VBox_, Qt::ScrollBarAlwaysOn);
   QPalette palette = VBox_->palette();
   for (auto group : {QPalette::Active, QPalette::Inactive}) {
     palette.setColor(group, QPalette::Base, kViewerBackground);
@@ -363,9 +360,7 @@ std::optional<Text> Tolvane::FoundBoxSelected() const {
 void Tolvane::SetVBoxText(const Text& text) {
   vboxText_ = text.substr(0, kVBoxMaxLength);
   // The widget holds a CR LF as one break; ViewerPosition maps the offsets.
-  QString shown = ToQString(vboxText_);
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  VBox_->setPlainText(shown);
+  VBox_->setPlainText(WidgetLineEnds(ToQString(vboxText_)));
   VBox_->moveCursor(QTextCursor::Start);
 }
 

@@ -8,16 +8,15 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "qt_text.h"
 #include "twips.h"
 
 namespace tolvane {
 namespace {
 
-QString ToQString(const Text& text) {
-  QString s = QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
-  // A "\n" would start a new block; a line break stays inside the paragraph.
-  s.replace(QChar('\n'), QChar(QChar::LineSeparator));
-  return s;
+// A "\n" would start a new block; a line break stays inside the paragraph.
+QString BlockText(const Text& text) {
+  return ToQString(text).replace(QChar('\n'), QChar(QChar::LineSeparator));
 }
 
 QColor ToQColor(const rtf::Color& c) { return QColor(c.red, c.green, c.blue); }
@@ -72,7 +71,7 @@ void FillTextDocument(const rtf::Document& doc, QTextDocument& out) {
     } else {
       cursor.insertBlock(block, mark);
     }
-    for (const rtf::Run& run : p.runs) cursor.insertText(ToQString(run.text), ToCharFormat(run.format));
+    for (const rtf::Run& run : p.runs) cursor.insertText(BlockText(run.text), ToCharFormat(run.format));
   }
   cursor.endEditBlock();
 }
