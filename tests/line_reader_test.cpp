@@ -1,6 +1,7 @@
 #include "line_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "program_folder.h"
 
@@ -87,11 +88,15 @@ TEST(LineReader, OffsetCountsTheBytesOfTheLinesRead) {
   EXPECT_EQ(reader.Offset(), 0u);
 }
 
-TEST(LineReader, MissingFileAndFolderDoNotOpen) {
+// Only a regular file opens, and a FIFO is refused at once, not after a
+// writer came.
+TEST(LineReader, MissingFileFolderAndFifoDoNotOpen) {
   ProgramFolder folder;
+  ASSERT_EQ(mkfifo((folder.path() / "fifo.txt").c_str(), 0600), 0);
   LineReader reader;
   EXPECT_FALSE(reader.Open(folder.text() + U"/missing.txt"));
   EXPECT_FALSE(reader.Open(folder.text() + U"/text"));
+  EXPECT_FALSE(reader.Open(folder.text() + U"/fifo.txt"));
   EXPECT_FALSE(reader.HasLine());
 }
 

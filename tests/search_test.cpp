@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "scripture_fixture.h"
 
@@ -168,9 +169,11 @@ TEST_F(SearchTest, ReadsCrOnlyLoneLfAndWindows1252Books) {
   EXPECT_EQ(window.foundBox, std::vector<Text>{U"Ruth.1:1 "});
 }
 
-TEST_F(SearchTest, MissingAndEmptyBooksArePassedOverSilently) {
+// A FIFO among them neither blocks the search nor shows a box.
+TEST_F(SearchTest, MissingEmptyAndSpecialBooksArePassedOverSilently) {
   folder.WriteBook("Genesis.txt", "");
   folder.WriteBook("Exodus.txt", "1:1 names\r\n");
+  ASSERT_EQ(mkfifo((folder.path() / "text/Leviticus.txt").c_str(), 0600), 0);
   StartUp();
   Search(U"names");
   EXPECT_EQ(Story(),

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "scripture_fixture.h"
 
@@ -60,16 +63,24 @@ TEST_F(VerseListTest, LeavesEarlierRecordsAfterItsOwnLast) {
   EXPECT_EQ(scripture.Hits(2).Ref, U"Ruth.1:3 ");
 }
 
+// A FIFO in the book's place is no book: opening it would wait for a writer.
 TEST_F(VerseListTest, MissingBookEmptiesAndTellsWhichFile) {
   StartUp();
-  window.vboxText = U"old";
-  scripture.ListChapters(U"Ruth");
-  EXPECT_EQ(window.Transcript(),
-            "FoundBox.Clear\n"
-            "VBox.Text = \"\"\n"
-            "MsgBox \"Error\" \"The book file could not be read:\\r" +
-                folder.path().string() + "/text/Ruth.txt\"\n");
-  EXPECT_EQ(scripture.HitCount(), 0);
+  const std::filesystem::path book = folder.path() / "text/Ruth.txt";
+  for (bool fifo : {false, true}) {
+    if (fifo) {
+      ASSERT_EQ(mkfifo(book.c_str(), 0600), 0);
+    }
+    window.vboxText = U"old";
+    window.ClearCalls();
+    scripture.ListChapters(U"Ruth");
+    EXPECT_EQ(window.Transcript(),
+              "FoundBox.Clear\n"
+              "VBox.Text = \"\"\n"
+              "MsgBox \"Error\" \"The book file could not be read:\\r" +
+                  book.string() + "\"\n");
+    EXPECT_EQ(scripture.HitCount(), 0);
+  }
 }
 
 TEST_F(VerseListTest, StopsAt32767EntriesWithTheTooMuchDataBox) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "scripture_fixture.h"
 
@@ -104,9 +107,16 @@ TEST_F(WordTableTest, TranslationEmptyTableWritesTheTextBackUnchanged) {
 
 // The user must learn that the table is missing; the viewer keeps its text
 // and selection, and the bar and panel 1 end as after any translation.
+// A FIFO would block the program until a writer came.
 TEST_F(WordTableTest, TranslationMissingOrUnreadableTableIsReportedByName) {
-  for (bool folderInItsPlace : {false, true}) {
-    if (folderInItsPlace) std::filesystem::create_directory(folder.path() / "translate.txt");
+  const std::filesystem::path table = folder.path() / "translate.txt";
+  const std::function<void()> inItsPlace[] = {
+      [] {},
+      [&] { std::filesystem::create_directory(table); },
+      [&] { std::filesystem::remove(table); ASSERT_EQ(mkfifo(table.c_str(), 0600), 0); },
+  };
+  for (const auto& put : inItsPlace) {
+    put();
     window.vboxText = U"shew";
     window.ClearCalls();
     scripture.DoTranslate();

@@ -13,8 +13,10 @@ LineReader::~LineReader() { Close(); }
 bool LineReader::Open(const Text& path) {
   Close();
   const std::filesystem::path fsPath(ToUtf8(path));
+  // Only a regular file: a folder cannot be read, and opening a FIFO or a
+  // device could wait forever for a writer or never reach an end.
   std::error_code ec;
-  if (std::filesystem::is_directory(fsPath, ec)) return false;
+  if (!std::filesystem::is_regular_file(fsPath, ec)) return false;
   file_ = std::fopen(fsPath.c_str(), "rb");
   if (file_ == nullptr) return false;
   buffer_.resize(kBufferSize);

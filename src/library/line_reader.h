@@ -20,9 +20,9 @@ class LineReader {
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
-  // False when the file is missing, unreadable or a folder.
+  // False when the file is missing or unreadable, or is no regular file (a
+  // folder, a FIFO, a device).
   bool Open(const Text& path);
-  bool IsOpen() const { return file_ != nullptr; }
   // Whether a further line can be read. A read failure counts as the end
   // of the file: what was read before it stands, the rest is passed over.
   bool HasLine();
