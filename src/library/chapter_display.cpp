@@ -13,11 +13,10 @@ TextView ChapterPart(TextView text) {
 }  // namespace
 
 ChapterResult Scripture::DoChapter(const Text& fpath, const Text& sverse) {
-  const std::size_t point = fpath.find(U'.');
-  if (point == Text::npos) return ChapterResult::kNoBookStem;
+  if (fpath.find(U'.') == Text::npos) return ChapterResult::kNoBookStem;
   const TextView chapter = ChapterPart(RefLineHead(sverse));
 
-  Text shown = U"\r\n" + fpath.substr(0, point) + U" Chapter " + Text(chapter) + U"\r\n";
+  Text shown = U"\r\n" + BookStem(fpath) + U" Chapter " + Text(chapter) + U"\r\n";
   ops_.SetVBoxText(shown);
   LineReader book;
   if (!book.Open(BookPath(fpath))) return ChapterResult::kBookNotOpened;

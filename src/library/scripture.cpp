@@ -17,10 +17,7 @@ void Scripture::StartUp(const Text& programFolder,
   FillBookFiles(BookFiles_);
   ops_.BrowseBoxClear();
   for (int n = 1; n <= kBookCount; ++n) {
-    const Text& name = BookFiles_[n];
-    Text stem = Left(name, InStr(name, U"."));
-    if (!stem.empty() && stem.back() == U'.') stem.pop_back();
-    ops_.BrowseBoxAddItem(stem, static_cast<std::int16_t>(n - 1));
+    ops_.BrowseBoxAddItem(BookStem(BookFiles_[n]), static_cast<std::int16_t>(n - 1));
   }
   ops_.SetBrowseBoxListIndex(0);  // raises the Click: lists the first book
   SearchState_ = -1;

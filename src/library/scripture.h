@@ -85,7 +85,6 @@ class Scripture {
   std::int16_t HitCount() const { return HitCount_; }
   std::int16_t VerseCount() const { return VerseCount_; }
   std::int16_t SearchState() const { return SearchState_; }
-  const LineBuf& CurrentLineBuf() const { return LineBuf_; }
   bool Searching() const { return searching_; }
 
  private:

@@ -47,7 +47,7 @@ void Scripture::RunSearch(Text& srcText) {
 
     if (searchBook_.Open(path)) {
       const Text status = U"Searching: " + path;
-      const Text refStem = Left(fileName, InStr(fileName, U"."));
+      const Text refStem = BookStem(fileName) + U".";
       const Text file = Trim(fileName);
       while (searchBook_.HasLine() && SearchState_ == -1) {
         std::string_view bytes;
