@@ -1,22 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "main_window_layout.h"
 #include "viewer_offsets.h"
 
 namespace tolvane {
 namespace {
 
+// A sum beyond 32 bits at either end neither wraps nor overflows.
 TEST(Nz, IsTheSumWhenAtLeastOneElseZero) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
   const struct {
     std::int32_t aa, bb, result;
   } cases[] = {
-      {5, -3, 2}, {3, -3, 0}, {1, 0, 1}, {-10, 5, 0}, {2147483647, 1, 2147483647},
+      {5, -3, 2}, {3, -3, 0}, {1, 0, 1}, {-10, 5, 0},
+      {kMax, 1, kMax}, {kMax, kMax, kMax}, {kMin, -1, 0}, {kMin, kMin, 0},
   };
   for (const auto& c : cases) {
-    const std::int32_t aa = c.aa, bb = c.bb;
-    EXPECT_EQ(nz(aa, bb), c.result) << c.aa << " + " << c.bb;
-    EXPECT_EQ(aa, c.aa);  // neither argument changes
-    EXPECT_EQ(bb, c.bb);
+    EXPECT_EQ(nz(c.aa, c.bb), c.result) << c.aa << " + " << c.bb;
   }
 }
 

@@ -292,7 +292,10 @@ TEST_F(MainWindowTest, ResultListTakes32767Entries) {
   list->setFocus();
   QTest::keyClick(list, Qt::Key_End);
   EXPECT_EQ(list->ListIndex(), 32766);
-  EXPECT_EQ(list->RowAt(list->viewport()->height() - 1) <= 32766, true);
+  // The last entry stands on the last whole row, nothing below it.
+  const int rows = list->viewport()->height() / list->RowHeight();
+  EXPECT_EQ(list->RowAt((rows - 1) * list->RowHeight()), 32766);
+  EXPECT_EQ(list->RowAt(rows * list->RowHeight()), -1);
   EXPECT_EQ(list->TopRow() + list->viewport()->height() / list->RowHeight(), 32767);
 }
 
