@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
+#include <utility>
 
 #include "window_fixture.h"
 
@@ -202,6 +204,99 @@ TEST_F(CommandsTest, TranslateAndReverseTranslateButtons) {
   window->SBox()->setText("show");
   window->RevTranslate()->click();
   EXPECT_EQ(window->SBox()->text(), "shew");
+}
+
+// Records what each paint of the status bar and the progress bar showed.
+class PaintRecorder : public QObject {
+ public:
+  explicit PaintRecorder(Tolvane& window)
+      : status_(window.StatusBar1()), bar_(window.ProgressBar1()) {
+    status_->installEventFilter(this);
+    bar_->installEventFilter(this);
+  }
+  bool Painted(const std::string& state) const {
+    return std::find(painted.begin(), painted.end(), state) != painted.end();
+  }
+  // A bar painted part-way, neither empty nor full.
+  bool PaintedPartBar(int max) const {
+    const std::string ofMax = " of " + std::to_string(max);
+    return std::any_of(painted.begin(), painted.end(), [&](const std::string& state) {
+      return state.starts_with("bar ") && state.ends_with(ofMax) && state != "bar 0" + ofMax &&
+             state != "bar " + std::to_string(max) + ofMax;
+    });
+  }
+
+  std::vector<std::string> painted;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      if (watched == status_) {
+        painted.push_back("panel 1 " + ToUtf8(status_->PanelText(1)));
+      } else {
+        painted.push_back("bar " + std::to_string(bar_->Value()) + " of " +
+                          std::to_string(bar_->Maximum()));
+      }
+    }
+    return false;
+  }
+
+ private:
+  StatusBar* status_;
+  ProgressBar* bar_;
+};
+
+// A table of many lines, so that the translation's bar goes through many
+// values.
+std::string ManyLineTable() {
+  std::string table;
+  for (int i = 0; i < 50; ++i) table += "old" + std::to_string(i) + "=new\r\n";
+  return table;
+}
+
+// The translation runs no events, so what it writes must be painted before
+// it goes on, or the user sees nothing but its end.
+TEST_F(CommandsTest, TranslationPaintsItsStatusAsItGoes) {
+  folder.WriteFile("translate.txt", ManyLineTable());
+  Open();
+  PaintRecorder recorder(*window);
+  window->TranslateText()->click();  // returns once the translation has
+  EXPECT_TRUE(recorder.Painted("panel 1 Translating"));
+  EXPECT_TRUE(recorder.PaintedPartBar(100));
+  EXPECT_TRUE(recorder.Painted("panel 1 Ready"));
+  EXPECT_EQ(recorder.painted.back(), "bar 0 of 60");
+
+  // After a search the bar counts 66 books; the reverse translation's 60
+  // shows at once too.
+  Search("beginning");
+  recorder.painted.clear();
+  window->RevTranslate()->click();
+  ASSERT_FALSE(recorder.painted.empty());
+  EXPECT_EQ(recorder.painted.back(), "bar 0 of 60");
+}
+
+// Inside a search's event pump too, and the search's own writes, on every
+// line, are painted only now and then.
+TEST_F(CommandsTest, TranslationDuringASearchPaintsItsStatusToo) {
+  folder.WriteFile("translate.txt", ManyLineTable());
+  folder.WriteBook("Exodus.txt", Lines(kLongBook, "aa"));
+  Open();
+  PaintRecorder recorder(*window);
+  std::vector<std::string> paintedByTranslation;
+  WhenListed(3, [&] {
+    recorder.painted.clear();
+    window->TranslateText()->click();
+    paintedByTranslation = std::exchange(recorder.painted, {});
+  });
+  Search("aa");
+  EXPECT_EQ(window->FoundBox()->Count(), kLongBook);
+  ASSERT_FALSE(paintedByTranslation.empty());
+  recorder.painted = paintedByTranslation;
+  EXPECT_TRUE(recorder.Painted("panel 1 Translating"));
+  EXPECT_TRUE(recorder.PaintedPartBar(100));
+  EXPECT_EQ(paintedByTranslation.back(), "bar 0 of 60");
+  // The search wrote the count once a result, some 30,000 times.
+  EXPECT_LT(recorder.painted.size(), 1000u);
 }
 
 // Closing the window inside the search's event pump ends the program: the

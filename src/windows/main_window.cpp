@@ -387,17 +387,43 @@ void Tolvane::SetSBoxText(const Text& text) {
   SBox_->setText(ToQString(TextView(text).substr(0, kSBoxMaxLength)));
 }
 
-void Tolvane::SetStatusBar1Panel1Text(const Text& text) { StatusBar1_->SetPanelText(1, text); }
+void Tolvane::SetStatusBar1Panel1Text(const Text& text) {
+  StatusBar1_->SetPanelText(1, text);
+  ShowStatus();
+}
 
-void Tolvane::SetStatusBar1Panel2Text(const Text& text) { StatusBar1_->SetPanelText(2, text); }
+void Tolvane::SetStatusBar1Panel2Text(const Text& text) {
+  StatusBar1_->SetPanelText(2, text);
+  ShowStatus();
+}
 
 void Tolvane::SetProgressBar1Max(float max) {
   progressMax_ = max;
   ProgressBar1_->SetMaximum(static_cast<int>(std::lround(max)));
+  ShowStatus();
 }
 
 void Tolvane::SetProgressBar1Value(float value) {
   ProgressBar1_->SetValue(static_cast<int>(std::lround(value)));
+  ShowStatus();
+}
+
+void Tolvane::ShowStatus() {
+  // The search itself writes on nearly every line and runs the events after
+  // each, so its writes can wait for the throttle. Anything else, a handler
+  // run inside the search's event pump included, may run no events for a
+  // while: its writes are painted before it goes on.
+  if (scripture_.Searching() && pumpDepth_ == 0) {
+    statusRefresh_.Request();
+  } else {
+    statusRefresh_.Cancel();
+    PaintStatus();
+  }
+}
+
+void Tolvane::PaintStatus() {
+  StatusBar1_->PaintChanges();
+  ProgressBar1_->PaintChanges();
 }
 
 std::int16_t Tolvane::CaseSenseValue() const { return CaseSense_->isChecked() ? 1 : 0; }
@@ -424,7 +450,9 @@ Text Tolvane::BrowseBoxText() const {
 
 void Tolvane::DoEvents() {
   if (std::chrono::steady_clock::now() - lastPump_ < kPumpInterval) return;
+  ++pumpDepth_;
   QCoreApplication::processEvents();
+  --pumpDepth_;
   lastPump_ = std::chrono::steady_clock::now();
 }
 

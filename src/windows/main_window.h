@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "main_window_ops.h"
+#include "refresh_throttle.h"
 #include "scripture.h"
 
 class QAction;
@@ -138,6 +139,10 @@ class Tolvane : public QMainWindow, public MainWindowOps {
   void EndTheProgram();
   // Docks the status bar at the bottom of the client area.
   void DockStatusBar();
+  // A write to the status bar or the progress bar is shown at once, or
+  // throttled while the search runs (PaintStatus paints what changed).
+  void ShowStatus();
+  void PaintStatus();
 
   Scripture scripture_{*this};
   bool ending_ = false;
@@ -170,6 +175,8 @@ class Tolvane : public QMainWindow, public MainWindowOps {
 
   Text vboxText_;  // what the viewer shows, exactly as written
   std::chrono::steady_clock::time_point lastPump_{};  // the last run of DoEvents' pump
+  int pumpDepth_ = 0;  // > 0 while handlers run inside DoEvents
+  RefreshThrottle statusRefresh_{[this] { PaintStatus(); }};
   float progressMax_ = 66;
 };
 

@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QStyleOptionProgressBar>
 #include <algorithm>
+#include <utility>
 
 namespace tolvane {
 
@@ -14,13 +15,18 @@ ProgressBar::ProgressBar(QWidget* parent) : QWidget(parent) {
 void ProgressBar::SetMaximum(int maximum) {
   if (maximum == maximum_) return;
   maximum_ = maximum;
-  refresh_.Request();
+  dirty_ = true;
 }
 
 void ProgressBar::SetValue(int value) {
   if (value == value_) return;
   value_ = value;
-  refresh_.Request();
+  dirty_ = true;
+}
+
+void ProgressBar::PaintChanges() {
+  if (!std::exchange(dirty_, false)) return;
+  repaint();
 }
 
 void ProgressBar::paintEvent(QPaintEvent*) {

@@ -1,11 +1,10 @@
 // The progress bar ProgressBar1: Min 0, a maximum and a value, the filled
-// part drawn by the style. A change is painted at the next refresh, never
-// at once: the search sets it for every book.
+// part drawn by the style. A change is painted by PaintChanges, when its
+// owner says: the search sets it for every book.
 #pragma once
 
 #include <QWidget>
 
-#include "refresh_throttle.h"
 
 namespace tolvane {
 
@@ -21,6 +20,8 @@ class ProgressBar : public QWidget {
   void SetMaximum(int maximum);
   // A value above the maximum shows a full bar.
   void SetValue(int value);
+  // Paints a change since the last call, before it returns.
+  void PaintChanges();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -28,7 +29,7 @@ class ProgressBar : public QWidget {
  private:
   int maximum_ = 100;
   int value_ = 0;
-  RefreshThrottle refresh_{[this] { update(); }};
+  bool dirty_ = false;
 };
 
 }  // namespace tolvane

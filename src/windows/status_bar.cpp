@@ -2,6 +2,7 @@
 
 #include <QHelpEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QSizeGrip>
 #include <QToolTip>
 #include <cstring>
@@ -24,11 +25,13 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent), grip_(new QSizeGrip(thi
   UpdatePanel2Width();
 }
 
-void StatusBar::RefreshPanels() {
+void StatusBar::PaintChanges() {
+  QRegion changed;
   for (int panel = 1; panel <= 3; ++panel) {
-    if (dirty_ & (1 << panel)) update(PanelRect(panel));
+    if (dirty_ & (1 << panel)) changed += PanelRect(panel);
   }
   dirty_ = 0;
+  if (!changed.isEmpty()) repaint(changed);
 }
 
 void StatusBar::UpdatePanel2Width() {
@@ -54,7 +57,6 @@ void StatusBar::SetPanelText(int panel, const Text& text) {
   }
   current = text;
   dirty_ |= 1 << panel;
-  refresh_.Request();
 }
 
 QRect StatusBar::PanelRect(int panel) const {

@@ -1,12 +1,11 @@
 // The status bar StatusBar1: three text panels with their tool tips and a
 // size grip at the right end. A text that does not change is not written
-// again, and a change is painted at the next refresh, so a search can set
-// its texts on every line for almost nothing.
+// again, so a search can set its texts on every line for almost nothing; a
+// change is painted by PaintChanges, when its owner says.
 #pragma once
 
 #include <QWidget>
 
-#include "refresh_throttle.h"
 #include "text.h"
 
 class QSizeGrip;
@@ -24,6 +23,8 @@ class StatusBar : public QWidget {
   const Text& PanelText(int panel) const { return texts_[panel - 1]; }
   QRect PanelRect(int panel) const;  // in pixels, in the bar
   QString PanelToolTip(int panel) const;
+  // Paints the panels changed since the last call, before it returns.
+  void PaintChanges();
 
  protected:
   bool event(QEvent* event) override;
@@ -33,12 +34,10 @@ class StatusBar : public QWidget {
 
  private:
   void UpdatePanel2Width();
-  void RefreshPanels();
 
   Text texts_[3];
   int panel2Width_ = 0;  // twips
-  int dirty_ = 0;  // panels changed since the last refresh, one bit each
-  RefreshThrottle refresh_{[this] { RefreshPanels(); }};
+  int dirty_ = 0;  // panels changed since the last paint, one bit each
   QSizeGrip* grip_;
 };
 
