@@ -392,7 +392,7 @@ TEST_F(WordTableImportedTextTest, NoVerseOfTheTextTranslatesToADamagedWord_Impor
   EXPECT_EQ(damaged, "");
   EXPECT_EQ(oldForms, 36281u);
   // A bound on the table's quality, lowered whenever the table gets better.
-  EXPECT_LE(oldFormsLeft, 143u) << "of " << oldForms << " old forms left";
+  EXPECT_LE(oldFormsLeft, 88u) << "of " << oldForms << " old forms left";
 }
 
 // A modern query turned back to the old words finds verses that the modern
