@@ -2,10 +2,15 @@
 // does to real verses in both directions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <bitset>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <sstream>
+#include <thread>
+#include <unordered_set>
 
 #include "line_reader.h"
 #include "scripture_fixture.h"
@@ -47,6 +52,70 @@ std::vector<Text> TableLines() {
     lines.push_back(FromUtf8(line));
   }
   return lines;
+}
+
+using Pairs = std::vector<std::pair<Text, Text>>;
+
+// The runs of three characters a text holds, a bit each (hashed, so some
+// bits stand for several runs). A word with a run whose bit is clear is
+// not in the text. Bits set for text since replaced only cost a search.
+class Trigrams {
+ public:
+  explicit Trigrams(TextView text) { Add(text); }
+  void Add(TextView text) {
+    for (std::size_t i = 0; i + 3 <= text.size(); ++i) bits_.set(Hash(&text[i]));
+  }
+  bool MayHold(TextView word) const {
+    for (std::size_t i = 0; i + 3 <= word.size(); ++i) {
+      if (!bits_.test(Hash(&word[i]))) return false;
+    }
+    return true;
+  }
+
+ private:
+  static std::size_t Hash(const char32_t* run) {
+    return (run[0] * 961u + run[1] * 31u + run[2]) % (1u << 16);
+  }
+  std::bitset<1u << 16> bits_;
+};
+
+// What "Translate" makes of `text`, with the pairs held in memory instead
+// of read from the file for each of the seven passes. Two shortcuts leave
+// the result alone: a pair whose old word cannot be in the text is not
+// searched for, and once a pass changes nothing every later pass would
+// find the same text, so they are skipped.
+Text Translated(Text text, const Pairs& pairs) {
+  for (int pass = 0; pass < 7; ++pass) {
+    Trigrams held(text);
+    bool changed = false;
+    for (const auto& [old, modern] : pairs) {
+      if (!held.MayHold(old)) continue;
+      const std::size_t at = InStr(text, old);  // where the modern word goes
+      if (at == 0) continue;
+      ReplaceFirst(text, old, modern);
+      // New runs hold a character of the modern word, so they start at
+      // most two characters before it.
+      const std::size_t start = at - 1 < 2 ? 0 : at - 3;
+      held.Add(TextView(text).substr(start, modern.size() + 4));
+      changed = true;
+    }
+    if (!changed) break;
+  }
+  return text;
+}
+
+// The most frequent old forms, followed over the whole text.
+const std::set<Text>& OldForms() {
+  static const std::set<Text> forms = {
+      U"thee", U"thou", U"thy",  U"thine", U"ye",    U"hath",  U"hast",   U"shalt", U"doth",
+      U"dost", U"art",  U"wilt", U"unto",  U"saith", U"spake", U"shew", U"cometh", U"goeth"};
+  return forms;
+}
+
+std::size_t CountOldForms(TextView text) {
+  const std::vector<Text> words = Words(text);
+  return std::count_if(words.begin(), words.end(),
+                       [](const Text& word) { return OldForms().contains(LCase(word)); });
 }
 
 // The table also works where the old 16-bit size limit holds, and reads
@@ -138,29 +207,57 @@ class WordTableImportedTextTest : public testing::ScriptureTest {
     return {window.foundBox.begin(), window.foundBox.end()};
   }
 
+  Pairs TablePairs() const {
+    Pairs pairs;
+    LineReader table;
+    EXPECT_TRUE(table.Open(WordTablePath(appDir_)));
+    for (Text line; table.ReadLine(line);) {
+      if (const auto pair = SplitPair(line)) pairs.emplace_back(pair->Old, pair->Modern);
+    }
+    return pairs;
+  }
+
+  // The words a translation may show: those of the text, the book names,
+  // the modern words of the table, and the chapter heading.
+  void ReadAllowedWords() {
+    allowed_ = {U"Chapter"};
+    for (int n = 1; n <= kBookCount; ++n) {
+      for (Text& word : Words(BookStem(scripture.BookFiles()[n]))) allowed_.insert(std::move(word));
+      LineReader book;
+      ASSERT_TRUE(book.Open(appDir_ + U"/text/" + scripture.BookFiles()[n]));
+      for (Text line; book.ReadLine(line);) {
+        for (Text& word : Words(line)) allowed_.insert(std::move(word));
+      }
+    }
+    for (const auto& [old, modern] : TablePairs()) {
+      for (Text& word : Words(modern)) allowed_.insert(std::move(word));
+    }
+  }
+
+  // The words of `text` that are no allowed word, nor one with a plain "s"
+  // or "es" added, each after a blank.
+  std::string Damaged(TextView text) const {
+    std::string damaged;
+    for (const Text& word : Words(text)) {
+      const auto stemAllowed = [&](TextView ending) {
+        return word.ends_with(ending) &&
+               allowed_.contains(word.substr(0, word.size() - ending.size()));
+      };
+      if (!allowed_.contains(word) && !stemAllowed(U"s") && !stemAllowed(U"es")) {
+        damaged += " " + ToUtf8(word);
+      }
+    }
+    return damaged;
+  }
+
   Text appDir_;
+  std::unordered_set<Text> allowed_;
 };
 
 // Every word a reader sees after "Translate" is a word of the text or a
 // modern word of the table: no pair has cut into another word.
 TEST_F(WordTableImportedTextTest, TranslationDamagesNoWord_ImportedText) {
-  std::set<Text> allowed = {U"Chapter"};  // the heading of a chapter
-  for (int n = 1; n <= kBookCount; ++n) {
-    for (Text& word : Words(BookStem(scripture.BookFiles()[n]))) allowed.insert(std::move(word));
-    LineReader book;
-    ASSERT_TRUE(book.Open(appDir_ + U"/text/" + scripture.BookFiles()[n]));
-    for (Text line; book.ReadLine(line);) {
-      for (Text& word : Words(line)) allowed.insert(std::move(word));
-    }
-  }
-  LineReader table;
-  ASSERT_TRUE(table.Open(WordTablePath(appDir_)));
-  for (Text line; table.ReadLine(line);) {
-    if (const auto pair = SplitPair(line)) {
-      for (Text& word : Words(pair->Modern)) allowed.insert(std::move(word));
-    }
-  }
-
+  ASSERT_NO_FATAL_FAILURE(ReadAllowedWords());
   const struct {
     Text ref;
     bool chapter;
@@ -176,25 +273,126 @@ TEST_F(WordTableImportedTextTest, TranslationDamagesNoWord_ImportedText) {
       {U"Matthew.5:1 ", true, U"5:39 But I say to you", false},
       {U"Psalms.119:1 ", true, U"119:105 Your word is a lamp to my feet", false},
   };
-  const std::set<Text> oldForms = {U"thee", U"thou", U"thy",  U"thine", U"ye",    U"hath",
-                                   U"hast", U"doth", U"dost", U"art",   U"wilt",  U"shalt",
-                                   U"shew", U"spake", U"saith", U"unto"};
   for (const auto& view : views) {
     const Text before = Show(view.ref, view.chapter);
     ASSERT_FALSE(before.empty()) << ToUtf8(view.ref);
     scripture.TranslateTextClick();
     const Text after = window.vboxText;
     EXPECT_NE(after, before) << ToUtf8(view.ref);
-    std::string damaged;
-    std::string left;
-    for (const Text& word : Words(after)) {
-      if (!allowed.contains(word)) damaged += " " + ToUtf8(word);
-      if (view.complete && oldForms.contains(LCase(word))) left += " " + ToUtf8(word);
+    EXPECT_EQ(Damaged(after), "") << ToUtf8(view.ref);
+    if (view.complete) {
+      EXPECT_EQ(CountOldForms(after), 0u) << ToUtf8(view.ref) << ToUtf8(after);
     }
-    EXPECT_EQ(damaged, "") << ToUtf8(view.ref);
-    EXPECT_EQ(left, "") << ToUtf8(view.ref);
     EXPECT_NE(after.find(view.shows), Text::npos) << ToUtf8(view.ref) << ToUtf8(after);
   }
+}
+
+// What "Translate" makes of a stretch of verses of one book: each verse as
+// the verse view shows it, and each chapter that begins there as the
+// chapter view does.
+struct StretchTranslation {
+  int book = 0;
+  std::int16_t first = 0;  // the verses first to end - 1 of the book's list
+  std::int16_t end = 0;
+  std::size_t verses = 0;        // verse views shown
+  std::string damaged;           // a line for each view with a damaged word
+  std::size_t oldForms = 0;      // in the chapters before the translation
+  std::size_t oldFormsLeft = 0;  // and after it
+  std::string unlikeTranslate;   // where the translation in memory differs from "Translate"
+};
+
+// The verse view of every verse of the text, translated by itself, damages
+// no word, nor does the view of any chapter; and the chapters, translated,
+// keep no more old forms than the table is known to leave. Stretches of
+// verses run in parallel, each over a window and a library of its own,
+// since showing a verse reads its book from the start.
+TEST_F(WordTableImportedTextTest, NoVerseOfTheTextTranslatesToADamagedWord_ImportedText) {
+  ASSERT_NO_FATAL_FAILURE(ReadAllowedWords());
+  const Pairs pairs = TablePairs();
+  constexpr int kStretch = 250;  // verses; Psalms makes ten stretches
+  std::vector<StretchTranslation> stretches;
+  for (int n = 1; n <= kBookCount; ++n) {
+    scripture.ListChapters(BookStem(scripture.BookFiles()[n]));
+    for (int first = 0; first < scripture.HitCount(); first += kStretch) {
+      const int end = std::min(first + kStretch, int{scripture.HitCount()});
+      StretchTranslation& stretch = stretches.emplace_back();
+      stretch.book = n;
+      stretch.first = static_cast<std::int16_t>(first);
+      stretch.end = static_cast<std::int16_t>(end);
+    }
+  }
+
+  const auto translate = [&](StretchTranslation& stretch) {
+    testing::FakeMainWindow stretchWindow;
+    stretchWindow.recordPanel1 = false;
+    Scripture library(stretchWindow);
+    library.StartUp(appDir_, U"/nowhere");
+    const Text file = library.BookFiles()[stretch.book];
+    library.ListChapters(BookStem(file));
+    const auto chapterOf = [&](std::int16_t i) {
+      const Text& ref = library.Hits(i).Ref;
+      return ref.substr(0, ref.find(U':'));
+    };
+    // The verse view with the most old forms, for "Translate" itself.
+    Text sample;
+    Text sampleTranslated;
+    std::size_t sampleForms = 0;
+    for (std::int16_t i = stretch.first; i < stretch.end; ++i) {
+      const Text& ref = library.Hits(i).Ref;
+      library.LoadText(i);
+      const Text shown = stretchWindow.vboxText;
+      stretch.verses += shown.empty() ? 0 : 1;
+      const Text translated = Translated(shown, pairs);
+      if (const std::string damaged = Damaged(translated); !damaged.empty()) {
+        stretch.damaged += ToUtf8(Trim(ref)) + ":" + damaged + "\n";
+      }
+      if (const std::size_t forms = CountOldForms(shown); forms >= sampleForms) {
+        sampleForms = forms;
+        sample = shown;
+        sampleTranslated = translated;
+      }
+      if (i == 0 || chapterOf(i) != chapterOf(static_cast<std::int16_t>(i - 1))) {
+        (void)library.DoChapter(file, ref);
+        const Text chapter = Translated(stretchWindow.vboxText, pairs);
+        if (const std::string damaged = Damaged(chapter); !damaged.empty()) {
+          stretch.damaged += ToUtf8(chapterOf(i)) + " (chapter):" + damaged + "\n";
+        }
+        stretch.oldForms += CountOldForms(stretchWindow.vboxText);
+        stretch.oldFormsLeft += CountOldForms(chapter);
+      }
+      stretchWindow.ClearCalls();
+    }
+    stretchWindow.vboxText = sample;
+    library.DoTranslate();
+    if (stretchWindow.vboxText != sampleTranslated) stretch.unlikeTranslate += ToUtf8(sample);
+  };
+  std::atomic<std::size_t> next = 0;
+  std::vector<std::jthread> workers(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
+  for (std::jthread& worker : workers) {
+    worker = std::jthread([&] {
+      for (std::size_t k; (k = next++) < stretches.size();) translate(stretches[k]);
+    });
+  }
+  workers.clear();  // joins them
+
+  std::size_t verses = 0;
+  std::string damaged;
+  std::size_t oldForms = 0;
+  std::size_t oldFormsLeft = 0;
+  std::string unlikeTranslate;
+  for (const StretchTranslation& stretch : stretches) {
+    verses += stretch.verses;
+    damaged += stretch.damaged;
+    oldForms += stretch.oldForms;
+    oldFormsLeft += stretch.oldFormsLeft;
+    unlikeTranslate += stretch.unlikeTranslate;
+  }
+  EXPECT_EQ(unlikeTranslate, "");
+  EXPECT_EQ(verses, 31102u);
+  EXPECT_EQ(damaged, "");
+  EXPECT_EQ(oldForms, 36281u);
+  // A bound on the table's quality, lowered whenever the table gets better.
+  EXPECT_LE(oldFormsLeft, 88u) << "of " << oldForms << " old forms left";
 }
 
 // A modern query turned back to the old words finds verses that the modern
