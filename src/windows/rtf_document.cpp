@@ -44,7 +44,7 @@ Qt::Alignment ToQtAlignment(rtf::Alignment a) {
   return Qt::AlignLeft;
 }
 
-QTextBlockFormat ToBlockFormat(const rtf::Paragraph& p) {
+QTextBlockFormat ToBlockFormat(const rtf::ParagraphFormat& p) {
   QTextBlockFormat format;
   format.setAlignment(ToQtAlignment(p.alignment));
   format.setLeftMargin(Pixels(p.leftIndent));
@@ -61,7 +61,7 @@ void FillTextDocument(const rtf::Document& doc, QTextDocument& out) {
   cursor.beginEditBlock();
   bool first = true;
   for (const rtf::Paragraph& p : doc.paragraphs) {
-    const QTextBlockFormat block = ToBlockFormat(p);
+    const QTextBlockFormat block = ToBlockFormat(p.format);
     const QTextCharFormat mark = ToCharFormat(p.markFormat);
     if (first) {
       // The empty document already has its one block.
