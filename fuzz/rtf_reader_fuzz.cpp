@@ -28,9 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Document doc = ReadRtf(bytes);
   std::size_t characters = 0;
   for (const Paragraph& p : doc.paragraphs) {
-    Require(InRange(p.leftIndent, -kMaxIndent, kMaxIndent));
-    Require(InRange(p.rightIndent, -kMaxIndent, kMaxIndent));
-    Require(InRange(p.firstLineIndent, -kMaxIndent, kMaxIndent));
+    const ParagraphFormat& f = p.format;
+    Require(InRange(f.leftIndent, -kMaxIndent, kMaxIndent));
+    Require(InRange(f.rightIndent, -kMaxIndent, kMaxIndent));
+    Require(InRange(f.firstLineIndent, -kMaxIndent, kMaxIndent));
+    Require(InRange(f.spaceBefore, 0, kMaxSpacing));
+    Require(InRange(f.spaceAfter, 0, kMaxSpacing));
+    Require(InRange(f.lineSpacing, -kMaxSpacing, kMaxSpacing));
     CheckFormat(p.markFormat);
     for (std::size_t i = 0; i < p.runs.size(); ++i) {
       const Run& run = p.runs[i];

@@ -1,11 +1,16 @@
 #include "rtf_document.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace tolvane {
 namespace {
@@ -80,6 +85,85 @@ TEST(FillTextDocument, ReplacesEverythingAndLeavesTheFontOpen) {
   FillTextDocument(rtf::ReadRtf("plain text file"), doc);
   EXPECT_EQ(doc.toPlainText().toStdString(), "plain text file");
   EXPECT_FALSE(FormatOf(doc, "plain").hasProperty(QTextFormat::FontFamilies));
+}
+
+// Where each block of `rtf` lies once laid out, its margins left out: the
+// top and the height in pixels, in a font of 16 pixels.
+std::vector<QRectF> LaidOut(const std::string& rtf) {
+  QTextDocument doc;
+  QFont font;
+  font.setPixelSize(16);
+  doc.setDefaultFont(font);
+  doc.setTextWidth(400);
+  FillTextDocument(rtf::ReadRtf(rtf), doc);
+  std::vector<QRectF> blocks;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    blocks.push_back(doc.documentLayout()->blockBoundingRect(b));
+  }
+  return blocks;
+}
+
+// The space between paragraphs is the one after the upper and the one
+// before the lower added up, at 15 twips a pixel.
+TEST(FillTextDocument, SpacesParagraphsApart) {
+  const struct {
+    const char* name;
+    const char* between;  // the RTF between two paragraphs "a" and "b"
+    double gap;           // pixels from the bottom of a to the top of b
+  } cases[] = {
+      {"none", R"(\par )", 0},
+      {"after", R"(\sa120\par )", 8},
+      {"before", R"(\par\sb240 )", 16},
+      {"after and before add up", R"(\sa120\par\sb240 )", 24},
+      {"pard ends them", R"(\par\pard )", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<QRectF> blocks = LaidOut(std::string(R"({\rtf1 a)") + c.between + "b}");
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_DOUBLE_EQ(blocks[1].top() - blocks[0].bottom(), c.gap);
+  }
+  // The shipped documents' spacing: every paragraph 8 pixels below the one before.
+  const std::vector<QRectF> spaced = LaidOut(R"({\rtf1\pard\sa120 a\par b\par c\par})");
+  ASSERT_EQ(spaced.size(), 3u);
+  EXPECT_DOUBLE_EQ(spaced[2].top() - spaced[1].bottom(), 8);
+  EXPECT_DOUBLE_EQ(spaced[1].top() - spaced[0].bottom(), 8);
+}
+
+// Line spacing: at least or exactly so many twips, or a multiple of single
+// spacing, as the pitch from the first line of a paragraph to its second.
+TEST(FillTextDocument, SpacesLines) {
+  const auto pitch = [](const char* spacing) {
+    QTextDocument doc;
+    QFont font;
+    font.setPixelSize(16);
+    doc.setDefaultFont(font);
+    FillTextDocument(rtf::ReadRtf(std::string(R"({\rtf1)") + spacing + R"( a\line b})"), doc);
+    doc.documentLayout()->documentSize();  // the whole layout
+    const QTextLayout* lines = doc.begin().layout();
+    EXPECT_EQ(lines->lineCount(), 2);
+    return lines->lineCount() == 2 ? lines->lineAt(1).y() - lines->lineAt(0).y() : 0.0;
+  };
+  const double single = pitch("");
+  ASSERT_GT(single, 0);
+  const struct {
+    const char* name;
+    const char* spacing;
+    double pitch;
+  } cases[] = {
+      {"auto", R"(\sl0)", single},
+      {"exactly 40 pixels", R"(\sl-600)", 40},
+      {"exactly less than single", R"(\sl-150)", 10},
+      {"at least 40 pixels", R"(\sl600)", 40},
+      {"at least less than single", R"(\sl15)", single},
+      {"double", R"(\sl480\slmult1)", 2 * single},
+      {"one and a half", R"(\sl360\slmult1)", 1.5 * single},
+      {"pard ends it", R"(\sl-600\pard)", single},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NEAR(pitch(c.spacing), c.pitch, 0.5);
+  }
 }
 
 }  // namespace

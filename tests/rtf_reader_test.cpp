@@ -37,17 +37,22 @@ std::string Render(const CharFormat& f) {
 }
 
 std::string Render(const Paragraph& p) {
+  const ParagraphFormat& f = p.format;
   std::string head;
   auto add = [&head](const std::string& part) { Add(head, part); };
-  switch (p.alignment) {
+  switch (f.alignment) {
     case Alignment::kLeft: break;
     case Alignment::kCenter: add("qc"); break;
     case Alignment::kRight: add("qr"); break;
     case Alignment::kJustify: add("qj"); break;
   }
-  if (p.leftIndent != 0) add("li=" + std::to_string(p.leftIndent));
-  if (p.rightIndent != 0) add("ri=" + std::to_string(p.rightIndent));
-  if (p.firstLineIndent != 0) add("fi=" + std::to_string(p.firstLineIndent));
+  if (f.leftIndent != 0) add("li=" + std::to_string(f.leftIndent));
+  if (f.rightIndent != 0) add("ri=" + std::to_string(f.rightIndent));
+  if (f.firstLineIndent != 0) add("fi=" + std::to_string(f.firstLineIndent));
+  if (f.spaceBefore != 0) add("sb=" + std::to_string(f.spaceBefore));
+  if (f.spaceAfter != 0) add("sa=" + std::to_string(f.spaceAfter));
+  if (f.lineSpacing != 0) add("sl=" + std::to_string(f.lineSpacing));
+  if (f.lineSpacingMultiple) add("slmult");
   std::string out = head.empty() ? "" : "<" + head + "> ";
   for (const Run& run : p.runs) {
     std::string text;
@@ -117,8 +122,16 @@ TEST(RtfReader, ReadsParagraphsAndTheirFormats) {
       {"alignment", R"({\rtf1\qc c\par\qr r\par\qj j\par\ql l\par})",
        "<qc> c\n<qr> r\n<qj> j\nl"},
       {"indents", R"({\rtf1\li720\ri360\fi-360 x})", "<li=720 ri=360 fi=-360> x"},
-      {"formats hold until pard", R"({\rtf1\qc\li100 a\par b\par\pard c})",
-       "<qc li=100> a\n<qc li=100> b\nc"},
+      {"spacing", R"({\rtf1\sb240\sa120 a\par\sl360\slmult1 b\par\sl-300\slmult0 c\par\sl d})",
+       "<sb=240 sa=120> a\n<sb=240 sa=120 sl=360 slmult> b\n<sb=240 sa=120 sl=-300> c\n"
+       "<sb=240 sa=120> d"},
+      {"formats hold until pard, which resets them all",
+       R"({\rtf1\qc\li100\ri50\fi20\sb10\sa20\sl30\slmult1 a\par b\par\pard c})",
+       "<qc li=100 ri=50 fi=20 sb=10 sa=20 sl=30 slmult> a\n"
+       "<qc li=100 ri=50 fi=20 sb=10 sa=20 sl=30 slmult> b\nc"},
+      {"a group keeps its paragraph formats to itself",
+       R"({\rtf1\sa120 a\par{\qc\sa0\sl240 b\par}c\par})", "<sa=120> a\n<qc sl=240> b\n<sa=120> c"},
+      {"plain leaves paragraph formats alone", R"({\rtf1\sa120\plain a})", "<sa=120> a"},
       {"the format at the par counts", R"({\rtf1 a\qc\par b})", "<qc> a\n<qc> b"},
       {"table cells and rows", R"({\rtf1\intbl a\cell b\cell\row c})", "a<tab>b<tab>\nc"},
   };
@@ -262,6 +275,9 @@ TEST(RtfReader, ReadsWhatBrokenRtfHolds) {
       {"huge parameters clamp",
        R"({\rtf1\fs99999999999 a\fs-5 b\li99999999999 c\par\pard\cf99999999999 d})",
        "<li=31680> [fs=3276|a][fs=2|bc]\n[fs=2|d]"},
+      {"huge spacing clamps, space never below 0",
+       R"({\rtf1\sb99999999999\sa-5\sl-99999999999 a\par\pard\sl99999999999\slmult1 b})",
+       "<sb=31680 sl=-31680> a\n<sl=31680 slmult> b"},
   };
   for (const auto& c : cases) ExpectReads(c);
 }
@@ -335,11 +351,12 @@ TEST(TranslatedTenCommandments, ReadsAsTitleAndSeventeenVerses) {
   // The layout of the old version that the import writes: a bold title,
   // then a paragraph a verse that opens with its number in bold.
   ASSERT_EQ(shown.size(), 2u + 17u);
-  EXPECT_EQ(Render(*shown[0]), "<qc> [b fs=32 f=Arial|The Ten Commandments]");
-  EXPECT_EQ(Render(*shown[1]), "<qc> [b f=Arial|Exodus 20:1-17]");
+  EXPECT_EQ(Render(*shown[0]), "<qc sa=120> [b fs=32 f=Arial|The Ten Commandments]");
+  EXPECT_EQ(Render(*shown[1]), "<qc sa=120> [b f=Arial|Exodus 20:1-17]");
   for (int verse = 1; verse <= 17; ++verse) {
     const Paragraph& p = *shown[static_cast<std::size_t>(verse) + 1];
     ASSERT_EQ(p.runs.size(), 2u) << verse;
+    EXPECT_EQ(Render(p).rfind("<sa=120> ", 0), 0u) << verse;
     EXPECT_TRUE(p.runs[0].format.bold) << verse;
     EXPECT_EQ(ToUtf8(p.runs[0].text), std::to_string(verse)) << verse;
     EXPECT_FALSE(p.runs[1].format.bold) << verse;

@@ -107,6 +107,22 @@ TEST_F(TenCommandmentsTest, ADocumentOpensAtItsTop) {
   EXPECT_EQ(scroll->value(), 0);
 }
 
+// The layout limits hold a document against the lines of the box as wide
+// as they are with the scroll bar shown.
+TEST_F(TenCommandmentsTest, LimitsDocumentsByTheNarrowestLinesOfTheBox) {
+  std::string rtf = "{\\rtf1 ";
+  for (int i = 1; i <= 80; ++i) rtf += "Line\\par ";
+  folder.WriteFile("tencommandments.rtf", rtf + "}");
+  TenCommandmentsMenu menu = Menu();
+  menu.TCClick(0);
+  TenCommandments* window = menu.Loaded();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  const QTextEdit* box = window->RTBox1();
+  ASSERT_TRUE(box->verticalScrollBar()->isVisible());
+  const QTextDocument* doc = box->document();
+  EXPECT_DOUBLE_EQ(window->RTBox1Lines().lineWidth, doc->textWidth() - 2 * doc->documentMargin());
+}
+
 // "&Close" empties and hides; the next choice shows it where the user left
 // it. The close box empties and destroys; the next choice creates it anew
 // at its designed place.
@@ -165,6 +181,30 @@ TEST_F(TenCommandmentsTest, BadFilesShowAnErrorOrWhatCanBeRead) {
        "Error: Cannot read " + path + "\rIt is not a file."},
       {"binary", [&] { folder.WriteFile("tencommandments.rtf", std::string("MZ\0\x90\0", 5)); }, "",
        "Error: Cannot read " + path + "\rIt is not an RTF document."},
+      {"too large",
+       [&] {
+         folder.WriteFile("tencommandments.rtf",
+                          std::string(TenCommandments::kMaxFileBytes + 1, 'a'));
+       },
+       "", "Error: Cannot read " + path + "\rThe file is too large."},
+      // Past the limits of what the box lays out in about a second.
+      {"too long to lay out",
+       [&] {
+         std::string rtf = "{\\rtf1 ";
+         for (std::size_t i = 0; i <= kMaxPieces; ++i) rtf += "\\par ";
+         folder.WriteFile("tencommandments.rtf", rtf + "}");
+       },
+       "", "Error: Cannot read " + path + "\rThe document is too long to show."},
+      {"a word too long",
+       [&] { folder.WriteFile("tencommandments.rtf", std::string(kMaxWordLength + 1, 'x')); }, "",
+       "Error: Cannot read " + path + "\rIt has a word too long to show."},
+      {"too many fonts",
+       [&] {
+         std::string rtf = "{\\rtf1 ";
+         for (std::size_t i = 0; i < kMaxFonts; ++i) rtf += "{\\fs" + std::to_string(100 + i) + " a}";
+         folder.WriteFile("tencommandments.rtf", rtf + "}");
+       },
+       "", "Error: Cannot read " + path + "\rIt has too many fonts to show."},
       {"plain text", [&] { folder.WriteFile("tencommandments.rtf", "Just words\r\nand more"); },
        "Just words\nand more", ""},
       {"cut off", [&] { folder.WriteFile("tencommandments.rtf", "{\\rtf1 {\\b Thou shalt"); },

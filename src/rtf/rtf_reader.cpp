@@ -31,17 +31,10 @@ struct CharState {
   bool operator==(const CharState&) const = default;
 };
 
-struct ParagraphState {
-  Alignment alignment = Alignment::kLeft;
-  int leftIndent = 0;
-  int rightIndent = 0;
-  int firstLineIndent = 0;
-};
-
 struct GroupState {
   Destination destination = Destination::kText;
   CharState chars;
-  ParagraphState paragraph;
+  ParagraphFormat paragraph;
   int fallback = 1;  // \uc: characters that stand in for each \u
 };
 
@@ -49,6 +42,7 @@ enum class Word : std::uint8_t {
   kBold, kItalic, kUnderline, kUnderlineNone, kStrike, kHidden,
   kFontSize, kFont, kForeground, kBackground, kPlain,
   kParagraphDefaults, kAlign, kLeftIndent, kRightIndent, kFirstLineIndent,
+  kSpaceBefore, kSpaceAfter, kLineSpacing, kLineSpacingMultiple,
   kParagraphEnd, kCharacter, kUnicode, kFallbackCount,
   kCodePage, kAnsiCodePage, kDefaultFont,
   kFontTable, kColorTable, kSkip,
@@ -183,6 +177,10 @@ constexpr WordEntry kWords[] = {
     {"rsidtbl", Word::kSkip},
     {"rtlmark", Word::kCharacter, 0x200F},
     {"rxe", Word::kSkip},
+    {"sa", Word::kSpaceAfter},
+    {"sb", Word::kSpaceBefore},
+    {"sl", Word::kLineSpacing},
+    {"slmult", Word::kLineSpacingMultiple},
     {"strike", Word::kStrike},
     {"striked", Word::kStrike},
     {"stylesheet", Word::kSkip},
@@ -511,10 +509,11 @@ void Reader::ControlWord(std::string_view name, bool hasParam, int param) {
 void Reader::TextWord(const WordEntry& entry, bool hasParam, int param) {
   GroupState& top = Top();
   CharState& chars = top.chars;
-  ParagraphState& para = top.paragraph;
+  ParagraphFormat& para = top.paragraph;
   // A toggle without a parameter turns on; with one, 0 turns off.
   const bool on = !hasParam || param != 0;
-  const int indent = std::clamp(hasParam ? param : 0, -kMaxIndent, kMaxIndent);
+  const int length = hasParam ? param : 0;
+  const int indent = std::clamp(length, -kMaxIndent, kMaxIndent);
   switch (entry.word) {
     case Word::kBold: chars.bold = on; break;
     case Word::kItalic: chars.italic = on; break;
@@ -530,11 +529,17 @@ void Reader::TextWord(const WordEntry& entry, bool hasParam, int param) {
     case Word::kForeground: chars.foreground = hasParam ? param : 0; break;
     case Word::kBackground: chars.background = hasParam ? param : 0; break;
     case Word::kPlain: chars = CharState{}; break;
-    case Word::kParagraphDefaults: para = ParagraphState{}; break;
+    case Word::kParagraphDefaults: para = ParagraphFormat{}; break;
     case Word::kAlign: para.alignment = static_cast<Alignment>(entry.value); break;
     case Word::kLeftIndent: para.leftIndent = indent; break;
     case Word::kRightIndent: para.rightIndent = indent; break;
     case Word::kFirstLineIndent: para.firstLineIndent = indent; break;
+    case Word::kSpaceBefore: para.spaceBefore = std::clamp(length, 0, kMaxSpacing); break;
+    case Word::kSpaceAfter: para.spaceAfter = std::clamp(length, 0, kMaxSpacing); break;
+    case Word::kLineSpacing:
+      para.lineSpacing = std::clamp(length, -kMaxSpacing, kMaxSpacing);
+      break;
+    case Word::kLineSpacingMultiple: para.lineSpacingMultiple = on; break;
     case Word::kParagraphEnd: EndParagraph(); break;
     case Word::kCharacter: Character(entry.value); break;
     case Word::kCodePage: SetCodePage(static_cast<int>(entry.value)); break;
@@ -634,10 +639,7 @@ void Reader::AppendText(char32_t c) {
 
 void Reader::EndParagraph() {
   const GroupState& top = Top();
-  paragraph_.alignment = top.paragraph.alignment;
-  paragraph_.leftIndent = top.paragraph.leftIndent;
-  paragraph_.rightIndent = top.paragraph.rightIndent;
-  paragraph_.firstLineIndent = top.paragraph.firstLineIndent;
+  paragraph_.format = top.paragraph;
   paragraph_.markFormat = Resolve(top.chars);
   doc_.paragraphs.push_back(std::move(paragraph_));
   paragraph_ = Paragraph{};

@@ -24,6 +24,7 @@ inline constexpr int kDefaultFontSize = 24;  // half-points: RTF's 12 pt
 inline constexpr int kMinFontSize = 2;
 inline constexpr int kMaxFontSize = 3276;    // 1638 pt
 inline constexpr int kMaxIndent = 31680;     // twips: 22 inches either way
+inline constexpr int kMaxSpacing = 31680;    // twips, and the same in 240ths of a line
 
 struct Color {
   std::uint8_t red = 0;
@@ -52,11 +53,24 @@ struct Run {
 
 enum class Alignment { kLeft, kCenter, kRight, kJustify };
 
-struct Paragraph {
+// The formats a paragraph takes from the state at its mark; \pard resets
+// them all. Lengths in twips.
+struct ParagraphFormat {
   Alignment alignment = Alignment::kLeft;
-  int leftIndent = 0;       // twips
-  int rightIndent = 0;      // twips
-  int firstLineIndent = 0;  // twips from leftIndent; negative hangs
+  int leftIndent = 0;
+  int rightIndent = 0;
+  int firstLineIndent = 0;  // from leftIndent; negative hangs
+  int spaceBefore = 0;      // 0 to kMaxSpacing
+  int spaceAfter = 0;
+  // 0 is single spacing; over 0 at least, under 0 exactly that many twips.
+  // With lineSpacingMultiple its size counts 240ths of a single line.
+  int lineSpacing = 0;
+  bool lineSpacingMultiple = false;
+  bool operator==(const ParagraphFormat&) const = default;
+};
+
+struct Paragraph {
+  ParagraphFormat format;
   // No run is empty and no two neighbours share a format.
   std::vector<Run> runs;
   // The format at the paragraph mark: what an empty paragraph is drawn in.

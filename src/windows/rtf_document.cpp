@@ -7,6 +7,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <cstdlib>
 
 #include "qt_text.h"
 #include "twips.h"
@@ -44,12 +45,24 @@ Qt::Alignment ToQtAlignment(rtf::Alignment a) {
   return Qt::AlignLeft;
 }
 
-QTextBlockFormat ToBlockFormat(const rtf::Paragraph& p) {
+// Qt draws the larger of a block's top margin and the bottom margin of the
+// block above it, RTF both: the whole gap goes to the lower block's top.
+QTextBlockFormat ToBlockFormat(const rtf::ParagraphFormat& p, int spaceAbove) {
   QTextBlockFormat format;
   format.setAlignment(ToQtAlignment(p.alignment));
   format.setLeftMargin(Pixels(p.leftIndent));
   format.setRightMargin(Pixels(p.rightIndent));
   format.setTextIndent(Pixels(p.firstLineIndent));
+  format.setTopMargin(Pixels(spaceAbove + p.spaceBefore));
+  format.setBottomMargin(Pixels(p.spaceAfter));
+  if (p.lineSpacing == 0) return format;  // single
+  if (p.lineSpacingMultiple) {
+    format.setLineHeight(std::abs(p.lineSpacing) * 100.0 / 240, QTextBlockFormat::ProportionalHeight);
+  } else if (p.lineSpacing > 0) {
+    format.setLineHeight(Pixels(p.lineSpacing), QTextBlockFormat::MinimumHeight);
+  } else {
+    format.setLineHeight(Pixels(-p.lineSpacing), QTextBlockFormat::FixedHeight);
+  }
   return format;
 }
 
@@ -60,8 +73,10 @@ void FillTextDocument(const rtf::Document& doc, QTextDocument& out) {
   QTextCursor cursor(&out);
   cursor.beginEditBlock();
   bool first = true;
+  int spaceAbove = 0;  // the space after the paragraph before
   for (const rtf::Paragraph& p : doc.paragraphs) {
-    const QTextBlockFormat block = ToBlockFormat(p);
+    const QTextBlockFormat block = ToBlockFormat(p.format, spaceAbove);
+    spaceAbove = p.format.spaceAfter;
     const QTextCharFormat mark = ToCharFormat(p.markFormat);
     if (first) {
       // The empty document already has its one block.

@@ -3,9 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextEdit>
 #include <string_view>
 
+#include "layout_limits.h"
 #include "locked_text_box.h"
 #include "rtf_document.h"
 #include "rtf_reader.h"
@@ -19,15 +21,14 @@ constexpr TwipsRect kSSCommand1{3840, 6600, 1515, 315};
 constexpr TwipsRect kRTBox1{180, 120, 8955, 6315};
 }  // namespace design
 
-// Far above any document of the program; a larger file is not one of them
-// and would only stall the window.
-constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
+QString CannotRead(const QString& path, const QString& why) {
+  return QStringLiteral("Cannot read %1\r%2").arg(path, why);
+}
 
 // The file's bytes, or the message that names it and says why not.
 std::optional<QString> ReadWhole(const QString& path, QByteArray& bytes) {
-  const auto cannot = [&path](const QString& why) {
-    return QStringLiteral("Cannot read %1\r%2").arg(path, why);
-  };
+  constexpr qint64 kMaxFileBytes = TenCommandments::kMaxFileBytes;
+  const auto cannot = [&path](const QString& why) { return CannotRead(path, why); };
   const QFileInfo info(path);
   if (!info.exists()) return cannot(QStringLiteral("The file does not exist."));
   // A folder, a pipe or a device would fail or never end.
@@ -38,6 +39,18 @@ std::optional<QString> ReadWhole(const QString& path, QByteArray& bytes) {
   bytes = file.read(kMaxFileBytes + 1);
   if (file.error() != QFileDevice::NoError) return cannot(file.errorString() + QLatin1Char('.'));
   if (bytes.size() > kMaxFileBytes) return cannot(QStringLiteral("The file is too large."));
+  return std::nullopt;
+}
+
+// Why `doc` is not shown in `box`, or nothing.
+std::optional<QString> WhyNotShown(const rtf::Document& doc, const LayoutBox& box) {
+  if (doc.input == rtf::InputKind::kBinary) return QStringLiteral("It is not an RTF document.");
+  switch (PastLayoutLimit(doc, box)) {
+    case LayoutLimit::kNone: break;
+    case LayoutLimit::kTooLong: return QStringLiteral("The document is too long to show.");
+    case LayoutLimit::kWordTooLong: return QStringLiteral("It has a word too long to show.");
+    case LayoutLimit::kTooManyFonts: return QStringLiteral("It has too many fonts to show.");
+  }
   return std::nullopt;
 }
 
@@ -67,14 +80,22 @@ std::optional<QString> TenCommandments::LoadFile(const QString& path) {
   rtf::Document doc;
   if (!error) {
     doc = rtf::ReadRtf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (doc.input == rtf::InputKind::kBinary)
-      error = QStringLiteral("Cannot read %1\rIt is not an RTF document.").arg(path);
+    if (const std::optional<QString> why = WhyNotShown(doc, RTBox1Lines())) {
+      error = CannotRead(path, *why);
+    }
   }
   if (error) doc = {};
   FillTextDocument(doc, *RTBox1_->document());
   // The box's caret went along with the text; the document opens at its top.
   RTBox1_->moveCursor(QTextCursor::Start);
   return error;
+}
+
+LayoutBox TenCommandments::RTBox1Lines() const {
+  const int scrollBar = RTBox1_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, RTBox1_);
+  const double lineWidth = RTBox1_->width() - 2 * RTBox1_->frameWidth() - scrollBar -
+                           2 * RTBox1_->document()->documentMargin();
+  return {lineWidth, RTBox1_->viewport()->logicalDpiY() / 72.0};
 }
 
 void TenCommandments::SSCommand1Click() {

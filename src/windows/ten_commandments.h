@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "dialog_window.h"
+#include "layout_limits.h"
 #include "message_box.h"
 #include "window_slot.h"
 
@@ -23,11 +24,21 @@ class TenCommandments : public DialogWindow {
   // Creates the window with its controls, hidden, the box empty.
   explicit TenCommandments(QWidget* parent = nullptr);
 
+  // Far above the program's own documents, and as much as the reader and
+  // the box take in well under a second.
+  static constexpr qint64 kMaxFileBytes = 512 * 1024;
+
   // Replaces the whole content of RTBox1 with the RTF document at `path`.
-  // A file that cannot be read (missing, not a file, binary) leaves the box
-  // empty and returns the message that names it and says why. Broken RTF
-  // shows what it holds, a plain text file its text.
+  // A file that cannot be read (missing, not a file, binary, larger than
+  // kMaxFileBytes) or that the box cannot lay out in about a second (past
+  // a limit of layout_limits.h) leaves the box empty and returns the
+  // message that names it and says why. Broken RTF shows what it holds, a
+  // plain text file its text.
   std::optional<QString> LoadFile(const QString& path);
+
+  // The lines of RTBox1 at their narrowest, with the scroll bar shown: the
+  // box that LoadFile holds a document's layout limits against.
+  LayoutBox RTBox1Lines() const;
 
   QTextEdit* RTBox1() const { return RTBox1_; }
   QPushButton* SSCommand1() const { return SSCommand1_; }

@@ -1,0 +1,50 @@
+// How much of a document Qt's text box lays out in about a second. Past
+// these limits its layout would freeze the window: the time it takes grows
+// with every line, paragraph and change of format, with the square of a
+// word that no line break divides and of the marks stacked on a letter, and
+// with every font it has to find; and a document taller than 2^23 pixels
+// never finishes laying out at all (Qt 6.4).
+#pragma once
+
+#include <cstddef>
+
+#include "rtf_reader.h"
+
+namespace tolvane {
+
+// Characters between two places where a line may break.
+inline constexpr std::size_t kMaxWordLength = 500;
+// Accents and other combining marks on one character.
+inline constexpr std::size_t kMaxMarks = 16;
+// Paragraphs and runs together.
+inline constexpr std::size_t kMaxPieces = 32768;
+// Fonts of their own name, size, weight and slant.
+inline constexpr std::size_t kMaxFonts = 64;
+// Lines and height as estimated below: more than the box lays out for any
+// ordinary text. Glyphs wider than their font's size, or fonts taller than
+// the estimate, could make them fall short; the height leaves room for that.
+inline constexpr double kMaxLines = 65536;
+inline constexpr double kMaxHeight = 1 << 21;  // pixels: a quarter of where Qt hangs
+
+enum class LayoutLimit {
+  kNone,
+  kTooLong,       // pieces, lines or height
+  kWordTooLong,   // or a letter under too many marks
+  kTooManyFonts,
+};
+
+// The box a document goes into: the width of its lines and the size of a
+// point, in pixels.
+struct LayoutBox {
+  double lineWidth;
+  double pixelsPerPoint;
+};
+
+// The limit that `doc` goes past in `box`, or kNone. Lines are estimated
+// with every character a full font size wide, a tab at least a tab stop,
+// wrapping that leaves up to half of each line empty, and every line as
+// tall as the largest font of its paragraph, at one and a half times its
+// size before the paragraph's line spacing.
+LayoutLimit PastLayoutLimit(const rtf::Document& doc, const LayoutBox& box);
+
+}  // namespace tolvane

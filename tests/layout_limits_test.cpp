@@ -1,0 +1,95 @@
+#include "layout_limits.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tolvane {
+namespace {
+
+// About the Ten Commandments box: lines of 570 pixels at 96 dots an inch.
+constexpr LayoutBox kBox{570, 96.0 / 72};
+
+std::string Times(int count, const std::string& piece) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += piece;
+  return out;
+}
+
+// Each limit: a document at it still shows, one a step past it does not.
+TEST(PastLayoutLimit, HoldsEachDocumentToItsLimits) {
+  const int word = static_cast<int>(kMaxWordLength);
+  const int marks = static_cast<int>(kMaxMarks);
+  const int pieces = static_cast<int>(kMaxPieces);
+  // A font table of `count` fonts, and a run in each; the paragraph's mark
+  // is in the document's own font, one more.
+  const auto fonts = [](int count) {
+    std::string rtf = R"({\rtf1{\fonttbl)";
+    for (int i = 1; i <= count; ++i) rtf += "{\\f" + std::to_string(i) + " F" + std::to_string(i) + ";}";
+    rtf += "}";
+    for (int i = 1; i <= count; ++i) rtf += "{\\f" + std::to_string(i) + " a}";
+    return rtf + " }";
+  };
+  // `count` sizes, each plain and bold, and the mark in the default size.
+  const auto sizes = [](int count) {
+    std::string rtf = R"({\rtf1 )";
+    for (int i = 1; i <= count; ++i) {
+      const std::string size = "\\fs" + std::to_string(100 + i);
+      rtf += "{" + size + " a}{\\b" + size + " a}";
+    }
+    return rtf + "}";
+  };
+  const struct {
+    const char* name;
+    std::string rtf;
+    LayoutLimit limit;
+  } cases[] = {
+      {"a document like the program's own",
+       R"({\rtf1\pard\qc\sa120\fs32\b Title\par\pard\sa120\fs24\b0 {\b 1} Words.\par})",
+       LayoutLimit::kNone},
+      {"a long book of them",
+       "{\\rtf1\\sa120 " +
+           Times(3000, R"({\b 12} And God spake all these words, saying, I am the LORD thy God.\par )") +
+           "}",
+       LayoutLimit::kNone},
+      {"the longest word", "{\\rtf1 " + std::string(word, 'x') + "}", LayoutLimit::kNone},
+      {"a longer word", "{\\rtf1 " + std::string(word + 1, 'x') + "}", LayoutLimit::kWordTooLong},
+      {"a word is one across runs", "{\\rtf1 " + Times(word / 2 + 1, R"({\b a}{\i b})") + "}",
+       LayoutLimit::kWordTooLong},
+      {"the spaces after a word are part of it", "{\\rtf1 a" + std::string(word, ' ') + "b}",
+       LayoutLimit::kWordTooLong},
+      {"a line may break after each hyphen", "{\\rtf1 " + Times(word, "a-") + "}",
+       LayoutLimit::kNone},
+      {"and between Chinese characters", "{\\rtf1 " + Times(word * 2, R"(\u20013?)") + "}",
+       LayoutLimit::kNone},
+      {"the most marks on a letter", "{\\rtf1 a" + Times(marks, R"(\u769?)") + "}",
+       LayoutLimit::kNone},
+      {"one more", "{\\rtf1 a" + Times(marks + 1, R"(\u769?)") + "}", LayoutLimit::kWordTooLong},
+      {"the most paragraphs", "{\\rtf1 " + Times(pieces, R"(\par )") + "}", LayoutLimit::kNone},
+      {"one more paragraph", "{\\rtf1 " + Times(pieces + 1, R"(\par )") + "}",
+       LayoutLimit::kTooLong},
+      {"paragraphs and runs count together", "{\\rtf1 " + Times(pieces / 2 + 1, R"(a\par )") + "}",
+       LayoutLimit::kTooLong},
+      {"a run in each font", fonts(static_cast<int>(kMaxFonts) - 1), LayoutLimit::kNone},
+      {"one font more", fonts(static_cast<int>(kMaxFonts)), LayoutLimit::kTooManyFonts},
+      {"sizes and weights make fonts of their own", sizes(static_cast<int>(kMaxFonts) / 2),
+       LayoutLimit::kTooManyFonts},
+      // Qt's layout would never end on these, a few kilobytes each.
+      {"paragraphs in the largest font", "{\\rtf1\\fs3276 " + Times(4000, R"(\par )") + "}",
+       LayoutLimit::kTooLong},
+      {"paragraphs far apart", "{\\rtf1\\sa31680 " + Times(4000, R"(\par )") + "}",
+       LayoutLimit::kTooLong},
+      {"lines far apart", "{\\rtf1\\sl31680\\slmult1 " + Times(1000, R"(\line )") + "}",
+       LayoutLimit::kTooLong},
+      // Indented past the box's width, every letter is a line of its own.
+      {"lines a letter wide", "{\\rtf1\\li9000 " + Times(20000, "a ") + "}", LayoutLimit::kTooLong},
+      {"a plain text file of empty lines", std::string(pieces + 1, '\n'), LayoutLimit::kTooLong},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PastLayoutLimit(rtf::ReadRtf(c.rtf), kBox), c.limit);
+  }
+}
+
+}  // namespace
+}  // namespace tolvane
