@@ -410,20 +410,21 @@ void Tolvane::SetProgressBar1Value(float value) {
 
 void Tolvane::ShowStatus() {
   // The search itself writes on nearly every line and runs the events after
-  // each, so its writes can wait for the throttle. Anything else, a handler
-  // run inside the search's event pump included, may run no events for a
-  // while: its writes are painted before it goes on.
+  // each, so its writes are painted by those runs, at most 25 times a
+  // second. Anything else, a handler run inside the search's event pump
+  // included, may run no events for a while: its writes are painted before
+  // it goes on.
   if (scripture_.Searching() && pumpDepth_ == 0) {
     statusRefresh_.Request();
   } else {
     statusRefresh_.Cancel();
-    PaintStatus();
+    PaintStatus(/*now=*/true);
   }
 }
 
-void Tolvane::PaintStatus() {
-  StatusBar1_->PaintChanges();
-  ProgressBar1_->PaintChanges();
+void Tolvane::PaintStatus(bool now) {
+  StatusBar1_->PaintChanges(now);
+  ProgressBar1_->PaintChanges(now);
 }
 
 std::int16_t Tolvane::CaseSenseValue() const { return CaseSense_->isChecked() ? 1 : 0; }

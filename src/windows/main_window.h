@@ -139,10 +139,10 @@ class Tolvane : public QMainWindow, public MainWindowOps {
   void EndTheProgram();
   // Docks the status bar at the bottom of the client area.
   void DockStatusBar();
-  // A write to the status bar or the progress bar is shown at once, or
+  // A write to the status bar or the progress bar is painted at once, or
   // throttled while the search runs (PaintStatus paints what changed).
   void ShowStatus();
-  void PaintStatus();
+  void PaintStatus(bool now);
 
   Scripture scripture_{*this};
   bool ending_ = false;
@@ -176,7 +176,8 @@ class Tolvane : public QMainWindow, public MainWindowOps {
   Text vboxText_;  // what the viewer shows, exactly as written
   std::chrono::steady_clock::time_point lastPump_{};  // the last run of DoEvents' pump
   int pumpDepth_ = 0;  // > 0 while handlers run inside DoEvents
-  RefreshThrottle statusRefresh_{[this] { PaintStatus(); }};
+  RefreshThrottle statusRefresh_{[this] { PaintStatus(/*now=*/false); },
+                                 RefreshThrottle::Edge::kLeading};
   float progressMax_ = 66;
 };
 

@@ -24,9 +24,13 @@ void ProgressBar::SetValue(int value) {
   dirty_ = true;
 }
 
-void ProgressBar::PaintChanges() {
+void ProgressBar::PaintChanges(bool now) {
   if (!std::exchange(dirty_, false)) return;
-  repaint();
+  if (now) {
+    repaint();
+  } else {
+    update();
+  }
 }
 
 void ProgressBar::paintEvent(QPaintEvent*) {

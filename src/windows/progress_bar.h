@@ -20,8 +20,9 @@ class ProgressBar : public QWidget {
   void SetMaximum(int maximum);
   // A value above the maximum shows a full bar.
   void SetValue(int value);
-  // Paints a change since the last call, before it returns.
-  void PaintChanges();
+  // Paints a change since the last call: before it returns when `now`,
+  // otherwise when the events next run.
+  void PaintChanges(bool now);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

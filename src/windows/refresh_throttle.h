@@ -13,16 +13,30 @@ class RefreshThrottle {
  public:
   static constexpr std::chrono::milliseconds kInterval{40};
 
-  explicit RefreshThrottle(std::function<void()> refresh) : refresh_(std::move(refresh)) {
+  // A leading edge shows a change after a quiet spell at once, for the
+  // price of one more refresh: the result list, whose refresh repaints many
+  // rows, goes without.
+  enum class Edge {
+    kTrailing,  // the refresh runs at the end of the interval a change starts
+    kLeading,   // and at once when the last one is an interval old or more
+  };
+
+  explicit RefreshThrottle(std::function<void()> refresh, Edge edge = Edge::kTrailing)
+      : refresh_(std::move(refresh)), edge_(edge) {
     timer_.setSingleShot(true);
     QObject::connect(&timer_, &QTimer::timeout, [this] { Run(); });
   }
 
-  // The refresh runs at once when the last one is an interval old or more,
-  // so the first change after a quiet spell shows without delay; otherwise
-  // once, at the end of that interval, when the events next run.
+  // Asks for one refresh, run when the events next run after the end of
+  // the interval; with a leading edge, at once when the last one is an
+  // interval old or more, so a change after a quiet spell shows without
+  // delay.
   void Request() {
     if (timer_.isActive()) return;
+    if (edge_ == Edge::kTrailing) {
+      timer_.start(kInterval);
+      return;
+    }
     const auto since = Clock::now() - last_;
     if (since >= kInterval) {
       Run();
@@ -44,6 +58,7 @@ class RefreshThrottle {
   }
 
   std::function<void()> refresh_;
+  Edge edge_;
   QTimer timer_;
   Clock::time_point last_{};
 };

@@ -25,13 +25,18 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent), grip_(new QSizeGrip(thi
   UpdatePanel2Width();
 }
 
-void StatusBar::PaintChanges() {
+void StatusBar::PaintChanges(bool now) {
   QRegion changed;
   for (int panel = 1; panel <= 3; ++panel) {
     if (dirty_ & (1 << panel)) changed += PanelRect(panel);
   }
   dirty_ = 0;
-  if (!changed.isEmpty()) repaint(changed);
+  if (changed.isEmpty()) return;
+  if (now) {
+    repaint(changed);
+  } else {
+    update(changed);
+  }
 }
 
 void StatusBar::UpdatePanel2Width() {

@@ -23,8 +23,9 @@ class StatusBar : public QWidget {
   const Text& PanelText(int panel) const { return texts_[panel - 1]; }
   QRect PanelRect(int panel) const;  // in pixels, in the bar
   QString PanelToolTip(int panel) const;
-  // Paints the panels changed since the last call, before it returns.
-  void PaintChanges();
+  // Paints the panels changed since the last call: before it returns when
+  // `now`, otherwise when the events next run.
+  void PaintChanges(bool now);
 
  protected:
   bool event(QEvent* event) override;
