@@ -1,7 +1,14 @@
 #include "line_reader.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <thread>
 
 #include "program_folder.h"
 
@@ -98,6 +105,42 @@ TEST(LineReader, MissingFileFolderAndFifoDoNotOpen) {
   EXPECT_FALSE(reader.Open(folder.text() + U"/text"));
   EXPECT_FALSE(reader.Open(folder.text() + U"/fifo.txt"));
   EXPECT_FALSE(reader.HasLine());
+}
+
+// The check is made on what was opened: with a FIFO and a regular file
+// swapped over one name again and again, no open waits for a writer and
+// every open that succeeds reads the regular file.
+TEST(LineReader, FifoSwappedInBehindTheNameIsRefused) {
+  ProgramFolder folder;
+  const std::filesystem::path file = folder.path() / "f.txt";
+  const std::filesystem::path fifo = folder.path() / "fifo.txt";
+  folder.WriteFile("f.txt", "a\r\n");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, fifo.c_str(), RENAME_EXCHANGE) != 0) {
+    GTEST_SKIP() << "no RENAME_EXCHANGE here: " << std::strerror(errno);
+  }
+
+  // Stopped and joined when the test ends, also on a failed assertion.
+  std::jthread swapper([&](std::stop_token stop) {
+    while (!stop.stop_requested()) {
+      (void)renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, fifo.c_str(), RENAME_EXCHANGE);
+      // A reader stuck in open waits for a writer: be one, so that a
+      // failing reader fails this test instead of hanging it.
+      for (const auto* name : {file.c_str(), fifo.c_str()}) {
+        if (const int fd = ::open(name, O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
+      }
+    }
+  });
+  int opened = 0;
+  for (int i = 0; i < 20000; ++i) {
+    LineReader reader;
+    if (!reader.Open(folder.text() + U"/f.txt")) continue;
+    ++opened;
+    Text line;
+    ASSERT_TRUE(reader.ReadLine(line)) << "open " << i << " read a FIFO";
+    EXPECT_EQ(line, U"a");
+  }
+  EXPECT_GT(opened, 0);
 }
 
 TEST(LineReader, ClosedReaderHasNoFurtherLine) {

@@ -1,7 +1,10 @@
 #include "line_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
-#include <filesystem>
 
 namespace tolvane {
 namespace {
@@ -12,13 +15,26 @@ LineReader::~LineReader() { Close(); }
 
 bool LineReader::Open(const Text& path) {
   Close();
-  const std::filesystem::path fsPath(ToUtf8(path));
-  // Only a regular file: a folder cannot be read, and opening a FIFO or a
-  // device could wait forever for a writer or never reach an end.
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(fsPath, ec)) return false;
-  file_ = std::fopen(fsPath.c_str(), "rb");
-  if (file_ == nullptr) return false;
+  // Only a regular file: a folder cannot be read, and a FIFO or a device
+  // could wait forever for a writer or never reach an end. The check is
+  // made on what was opened, so nothing swapped in behind the name gets
+  // past it; the open itself must not wait, hence O_NONBLOCK.
+  const int fd = ::open(ToUtf8(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  // A regular file never waits; the flag goes anyway, so that reads are
+  // the plain blocking reads the rest of the reader expects.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  file_ = ::fdopen(fd, "rb");
+  if (file_ == nullptr) {
+    ::close(fd);
+    return false;
+  }
   buffer_.resize(kBufferSize);
   pos_ = end_ = 0;
   consumed_ = 0;
