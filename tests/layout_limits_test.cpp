@@ -91,5 +91,22 @@ TEST(PastLayoutLimit, HoldsEachDocumentToItsLimits) {
   }
 }
 
+// The box is the same width at every dpi; only the point changes size. A
+// document that Qt's layout would never finish is refused at each, and the
+// program's own kind of document shows at each.
+TEST(PastLayoutLimit, HoldsAtEveryDpi) {
+  // A letter a line, each line 4 inches apart: at 72 dpi it once passed,
+  // and the window froze.
+  const std::string apart = R"({\rtf1\pard\f0\fs2\li8655\sl-5760 )" + Times(200000, "M ") + "}";
+  const std::string verses =
+      R"({\rtf1\pard\sa120\fs24 )" + Times(3000, R"({\b 12} And God spake all these words.\par )") + "}";
+  for (const int dpi : {72, 96, 144}) {
+    SCOPED_TRACE(dpi);
+    const LayoutBox box{kBox.lineWidth, dpi / 72.0};
+    EXPECT_EQ(PastLayoutLimit(rtf::ReadRtf(apart), box), LayoutLimit::kTooLong);
+    EXPECT_EQ(PastLayoutLimit(rtf::ReadRtf(verses), box), LayoutLimit::kNone);
+  }
+}
+
 }  // namespace
 }  // namespace tolvane

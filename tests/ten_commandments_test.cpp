@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "dialog_fixture.h"
+#include "rtf_reader.h"
 
 namespace tolvane::testing {
 namespace {
@@ -121,6 +123,51 @@ TEST_F(TenCommandmentsTest, LimitsDocumentsByTheNarrowestLinesOfTheBox) {
   ASSERT_TRUE(box->verticalScrollBar()->isVisible());
   const QTextDocument* doc = box->document();
   EXPECT_DOUBLE_EQ(window->RTBox1Lines().lineWidth, doc->textWidth() - 2 * doc->documentMargin());
+}
+
+// The limits estimate a document at the scale the box draws it at: never
+// fewer lines or less height than the box lays out, at any dpi (the suite
+// runs again at 72 and 144).
+TEST_F(TenCommandmentsTest, EstimatesNoDocumentSmallerThanItsLayout) {
+  const auto times = [](int count, const std::string& piece) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += piece;
+    return out;
+  };
+  const std::string words = times(400, "Thou shalt not kill. ");
+  const struct {
+    const char* name;
+    std::string rtf;
+  } cases[] = {
+      {"the program's own kind", "\\pard\\sa120\\fs24 " + times(40, "{\\b 12} " + words.substr(0, 99) + "\\par ")},
+      {"a letter a line, exactly 4 inches apart", "\\fs2\\li8655\\sl-5760 " + times(300, "M ")},
+      {"at least 4 inches apart", "\\fs2\\li8655\\sl5760 " + times(300, "M ")},
+      {"double spaced", "\\sl480\\slmult1 " + words},
+      {"paragraphs far apart", "\\sb3000\\sa3000 " + times(200, "a\\par ")},
+      {"indented on the right", "\\ri8000 " + words},
+      {"the first line indented", "\\fi8000 " + words},
+      {"hanging", "\\li8000\\fi-8000 " + words},
+      {"indented out of the box", "\\li-3000\\ri-3000 " + words},
+      {"a large font", "\\fs400 " + words.substr(0, 420)},
+      {"tabs", times(400, "a\\tab ")},
+  };
+  TenCommandmentsMenu menu = Menu();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string rtf = "{\\rtf1 " + c.rtf + "}";
+    folder.WriteFile("tencommandments.rtf", rtf);
+    menu.TCClick(0);
+    const TenCommandments* window = menu.Loaded();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(messages.empty()) << messages.front();
+    QTextDocument* doc = window->RTBox1()->document();
+    const double height = doc->documentLayout()->documentSize().height() - 2 * doc->documentMargin();
+    int lines = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) lines += b.layout()->lineCount();
+    const LayoutExtent estimate = EstimateLayout(rtf::ReadRtf(rtf), window->RTBox1Lines());
+    EXPECT_LE(lines, estimate.lines);
+    EXPECT_LE(height, estimate.height);
+  }
 }
 
 // "&Close" empties and hides; the next choice shows it where the user left

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "qt_text.h"
+#include "rtf_document.h"
 
 namespace tolvane {
 namespace {
@@ -33,11 +34,10 @@ qsizetype LongestWord(const rtf::Paragraph& p) {
 }
 
 // The pitch of lines that are `single` high at single spacing.
-double LineHeight(const rtf::ParagraphFormat& f, double single, double pixelsPerTwip) {
+double LineHeight(const rtf::ParagraphFormat& f, const ParagraphPixels& px, double single) {
   if (f.lineSpacing == 0) return single;
   if (f.lineSpacingMultiple) return single * std::abs(f.lineSpacing) / 240;
-  const double given = std::abs(f.lineSpacing) * pixelsPerTwip;
-  return f.lineSpacing > 0 ? std::max(single, given) : given;
+  return f.lineSpacing > 0 ? std::max(single, px.lineSpacing) : px.lineSpacing;
 }
 
 // The most combining marks in a row.
@@ -53,14 +53,8 @@ std::size_t MostMarks(const rtf::Paragraph& p) {
   return most;
 }
 
-struct Extent {
-  double lines = 0;
-  double height = 0;  // pixels
-};
-
 // An estimate that errs on the large side; see PastLayoutLimit.
-Extent EstimateExtent(const rtf::Paragraph& p, const LayoutBox& box) {
-  const double pixelsPerTwip = box.pixelsPerPoint / 20;
+LayoutExtent EstimateExtent(const rtf::Paragraph& p, const LayoutBox& box) {
   const auto em = [&box](const rtf::CharFormat& f) { return f.fontSize / 2.0 * box.pixelsPerPoint; };
   double tallest = em(p.markFormat);
   double width = 0;
@@ -77,15 +71,16 @@ Extent EstimateExtent(const rtf::Paragraph& p, const LayoutBox& box) {
     }
   }
   const rtf::ParagraphFormat& f = p.format;
-  const double indents = (f.leftIndent + f.rightIndent + std::max(f.firstLineIndent, 0)) * pixelsPerTwip;
+  const ParagraphPixels px = ToPixels(f, box.pixelsPerPoint);
+  const double indents = px.leftIndent + px.rightIndent + std::max(px.firstLineIndent, 0.0);
   // Indents that leave no room still leave a line a character wide; taken
   // as a pixel, the estimate stays large.
   const double lineWidth = std::max(box.lineWidth - indents, 1.0);
 
-  Extent extent;
+  LayoutExtent extent;
   extent.lines = 1 + breaks + 2 * width / lineWidth;
-  const double lineHeight = LineHeight(f, kLineHeightPerEm * tallest, pixelsPerTwip);
-  extent.height = (f.spaceBefore + f.spaceAfter) * pixelsPerTwip + extent.lines * lineHeight;
+  const double lineHeight = LineHeight(f, px, kLineHeightPerEm * tallest);
+  extent.height = px.spaceBefore + px.spaceAfter + extent.lines * lineHeight;
   return extent;
 }
 
@@ -93,16 +88,14 @@ Extent EstimateExtent(const rtf::Paragraph& p, const LayoutBox& box) {
 
 LayoutLimit PastLayoutLimit(const rtf::Document& doc, const LayoutBox& box) {
   std::size_t pieces = 0;
-  Extent total;
+  LayoutExtent total;
   std::set<std::tuple<Text, int, bool, bool>> fonts;
   const auto addFont = [&fonts](const rtf::CharFormat& f) {
     fonts.emplace(f.fontName, f.fontSize, f.bold, f.italic);
   };
   for (const rtf::Paragraph& p : doc.paragraphs) {
     pieces += 1 + p.runs.size();
-    const Extent extent = EstimateExtent(p, box);
-    total.lines += extent.lines;
-    total.height += extent.height;
+    total += EstimateExtent(p, box);
     if (pieces > kMaxPieces || total.lines > kMaxLines || total.height > kMaxHeight) {
       return LayoutLimit::kTooLong;
     }
@@ -114,6 +107,12 @@ LayoutLimit PastLayoutLimit(const rtf::Document& doc, const LayoutBox& box) {
     }
   }
   return LayoutLimit::kNone;
+}
+
+LayoutExtent EstimateLayout(const rtf::Document& doc, const LayoutBox& box) {
+  LayoutExtent total;
+  for (const rtf::Paragraph& p : doc.paragraphs) total += EstimateExtent(p, box);
+  return total;
 }
 
 }  // namespace tolvane

@@ -33,11 +33,23 @@ enum class LayoutLimit {
   kTooManyFonts,
 };
 
-// The box a document goes into: the width of its lines and the size of a
-// point, in pixels.
+// The box a document goes into: the width of its lines, the same at every
+// dpi, and the size of a point at the screen's, in pixels. The document
+// must be filled in at the same size of a point.
 struct LayoutBox {
   double lineWidth;
   double pixelsPerPoint;
+};
+
+struct LayoutExtent {
+  double lines = 0;
+  double height = 0;  // pixels
+
+  LayoutExtent& operator+=(const LayoutExtent& e) {
+    lines += e.lines;
+    height += e.height;
+    return *this;
+  }
 };
 
 // The limit that `doc` goes past in `box`, or kNone. Lines are estimated
@@ -46,5 +58,9 @@ struct LayoutBox {
 // tall as the largest font of its paragraph, at one and a half times its
 // size before the paragraph's line spacing.
 LayoutLimit PastLayoutLimit(const rtf::Document& doc, const LayoutBox& box);
+
+// The lines and the height that PastLayoutLimit estimates `doc` at: never
+// fewer than the box lays it out in.
+LayoutExtent EstimateLayout(const rtf::Document& doc, const LayoutBox& box);
 
 }  // namespace tolvane

@@ -78,14 +78,14 @@ std::optional<QString> TenCommandments::LoadFile(const QString& path) {
   QByteArray bytes;
   std::optional<QString> error = ReadWhole(path, bytes);
   rtf::Document doc;
+  // The limits hold the document against the box at the scale it is drawn at.
+  const LayoutBox box = RTBox1Lines();
   if (!error) {
     doc = rtf::ReadRtf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (const std::optional<QString> why = WhyNotShown(doc, RTBox1Lines())) {
-      error = CannotRead(path, *why);
-    }
+    if (const std::optional<QString> why = WhyNotShown(doc, box)) error = CannotRead(path, *why);
   }
   if (error) doc = {};
-  FillTextDocument(doc, *RTBox1_->document());
+  FillTextDocument(doc, *RTBox1_->document(), box.pixelsPerPoint);
   // The box's caret went along with the text; the document opens at its top.
   RTBox1_->moveCursor(QTextCursor::Start);
   return error;
