@@ -89,6 +89,16 @@ TEST(FillTextDocument, ReplacesEverythingAndLeavesTheFontOpen) {
   EXPECT_FALSE(FormatOf(doc, "plain").hasProperty(QTextFormat::FontFamilies));
 }
 
+// A paragraph stays one block: the characters at which Qt's text cursor
+// would start another are line breaks, or its frame marks a replacement.
+TEST(FillTextDocument, KeepsEachParagraphOneBlock) {
+  QTextDocument doc;
+  FillTextDocument(rtf::ReadRtf(R"({\rtf1 a\line b\u8233?c\u-560?d\u-559?e\par f})"), doc, kAt96Dpi);
+  ASSERT_EQ(doc.blockCount(), 2);
+  EXPECT_EQ(doc.begin().text(), QStringLiteral("a\u2028b\u2028c\uFFFDd\uFFFDe"));
+  EXPECT_EQ(doc.lastBlock().text(), QStringLiteral("f"));
+}
+
 // Where each block of `rtf` lies once laid out, its margins left out: the
 // top and the height in pixels, in a font of 16 pixels.
 std::vector<QRectF> LaidOut(const std::string& rtf, double pixelsPerPoint = kAt96Dpi) {

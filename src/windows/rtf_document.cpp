@@ -15,9 +15,21 @@
 namespace tolvane {
 namespace {
 
-// A "\n" would start a new block; a line break stays inside the paragraph.
+// Qt's text cursor starts a new block at a "\n", a paragraph separator and
+// its own two frame marks; inside our paragraph the first two are line
+// breaks, and the marks, which are no characters, show as a replacement.
 QString BlockText(const Text& text) {
-  return ToQString(text).replace(QChar('\n'), QChar(QChar::LineSeparator));
+  QString out = ToQString(text);
+  for (QChar& c : out) {
+    switch (c.unicode()) {
+      case u'\n':
+      case QChar::ParagraphSeparator: c = QChar::LineSeparator; break;
+      case 0xFDD0:
+      case 0xFDD1: c = QChar::ReplacementCharacter; break;
+      default: break;
+    }
+  }
+  return out;
 }
 
 QColor ToQColor(const rtf::Color& c) { return QColor(c.red, c.green, c.blue); }
