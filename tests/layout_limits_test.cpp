@@ -91,6 +91,42 @@ TEST(PastLayoutLimit, HoldsEachDocumentToItsLimits) {
   }
 }
 
+// Qt lays text out in runs of one format, script and direction, each shaped
+// and measured on its own; the runs count with the paragraphs. A run that
+// starts inside a long word costs more, since Qt measures the word again
+// for every line it wraps over.
+TEST(PastLayoutLimit, CountsTheRunsQtLaysTextOutIn) {
+  const int pieces = static_cast<int>(kMaxPieces);
+  const auto alternating = [](int letters) {
+    std::string word;
+    for (int i = 0; i < letters; ++i) word += i % 2 ? R"(\u945?)" : "a";
+    return word;
+  };
+  const struct {
+    const char* name;
+    std::string text;  // one paragraph
+    LayoutLimit limit;
+  } cases[] = {
+      {"Latin with its spaces, digits and stops is one run", Times(pieces, "Thou, 12. "),
+       LayoutLimit::kNone},
+      {"a Greek word after each Latin one", Times(pieces / 2, R"(a \u945? )"), LayoutLimit::kTooLong},
+      {"one Greek word fewer", Times(pieces / 2 - 1, R"(a \u945? )") + "a ", LayoutLimit::kNone},
+      {"a Hebrew word after each Latin one", Times(pieces / 2, R"(a \u1488? )"),
+       LayoutLimit::kTooLong},
+      {"digits run on their own after Hebrew", Times(pieces / 2, R"(\u1488? 1 )"),
+       LayoutLimit::kTooLong},
+      {"but not after Latin", Times(pieces / 2, "a 1 "), LayoutLimit::kNone},
+      {"each tab is a run", Times(pieces, R"(\tab )"), LayoutLimit::kTooLong},
+      {"and each mark of direction", Times(pieces / 2, R"(\u8235?a )"), LayoutLimit::kTooLong},
+      {"scripts in turn in two-letter words", Times(4980, alternating(2) + " "), LayoutLimit::kNone},
+      {"as many turns inside long words", Times(20, alternating(499) + " "), LayoutLimit::kTooLong},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PastLayoutLimit(rtf::ReadRtf("{\\rtf1 " + c.text + "}"), kBox), c.limit);
+  }
+}
+
 // The box is the same width at every dpi; only the point changes size. A
 // document that Qt's layout would never finish is refused at each, and the
 // program's own kind of document shows at each.

@@ -1,9 +1,10 @@
 // How much of a document Qt's text box lays out in about a second. Past
 // these limits its layout would freeze the window: the time it takes grows
-// with every line, paragraph and change of format, with the square of a
-// word that no line break divides and of the marks stacked on a letter, and
-// with every font it has to find; and a document taller than 2^23 pixels
-// never finishes laying out at all (Qt 6.4).
+// with every line and paragraph and every change of format, script or
+// direction, with the square of a word that no line break divides and of
+// the marks stacked on a letter, and with every font it has to find; and a
+// document taller than 2^23 pixels never finishes laying out at all
+// (Qt 6.4).
 #pragma once
 
 #include <cstddef>
@@ -16,7 +17,8 @@ namespace tolvane {
 inline constexpr std::size_t kMaxWordLength = 500;
 // Accents and other combining marks on one character.
 inline constexpr std::size_t kMaxMarks = 16;
-// Paragraphs and runs together.
+// Paragraphs and the runs Qt lays them out in, together: a run for each
+// change of format, script or direction (see layout_limits.cpp).
 inline constexpr std::size_t kMaxPieces = 32768;
 // Fonts of their own name, size, weight and slant.
 inline constexpr std::size_t kMaxFonts = 64;
