@@ -41,6 +41,21 @@ class TenCommandmentsTest : public DialogTest {
 
   std::string Path(const char* name) const { return (folder.path() / name).string(); }
 
+  // A document of `count` numbered lines: taller than the box from about 25.
+  static std::string Lines(int count) {
+    std::string rtf = "{\\rtf1 ";
+    for (int i = 1; i <= count; ++i) rtf += "Line " + std::to_string(i) + "\\par ";
+    return rtf + "}";
+  }
+
+  // Chooses entry `index` and waits until the window shows.
+  static TenCommandments* Opened(TenCommandmentsMenu& menu, std::int16_t index) {
+    menu.TCClick(index);
+    TenCommandments* window = menu.Loaded();
+    EXPECT_TRUE(window != nullptr && QTest::qWaitForWindowExposed(window));
+    return window;
+  }
+
   std::vector<std::string> messages;
 };
 
@@ -94,13 +109,10 @@ TEST_F(TenCommandmentsTest, EachEntryReadsItsFileAnewIntoTheOneWindow) {
 // A document longer than the box opens at its top, also when the user had
 // scrolled the one before it down.
 TEST_F(TenCommandmentsTest, ADocumentOpensAtItsTop) {
-  std::string rtf = "{\\rtf1 ";
-  for (int i = 1; i <= 80; ++i) rtf += "Line " + std::to_string(i) + "\\par ";
-  folder.WriteFile("tencommandments.rtf", rtf + "}");
+  folder.WriteFile("tencommandments.rtf", Lines(80));
   TenCommandmentsMenu menu = Menu();
-  menu.TCClick(0);
-  TenCommandments* window = menu.Loaded();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  TenCommandments* window = Opened(menu, 0);
+  ASSERT_NE(window, nullptr);
   QScrollBar* scroll = window->RTBox1()->verticalScrollBar();
   ASSERT_GT(scroll->maximum(), 0);
   EXPECT_EQ(scroll->value(), 0);
@@ -112,17 +124,49 @@ TEST_F(TenCommandmentsTest, ADocumentOpensAtItsTop) {
 // The layout limits hold a document against the lines of the box as wide
 // as they are with the scroll bar shown.
 TEST_F(TenCommandmentsTest, LimitsDocumentsByTheNarrowestLinesOfTheBox) {
-  std::string rtf = "{\\rtf1 ";
-  for (int i = 1; i <= 80; ++i) rtf += "Line\\par ";
-  folder.WriteFile("tencommandments.rtf", rtf + "}");
+  folder.WriteFile("tencommandments.rtf", Lines(80));
   TenCommandmentsMenu menu = Menu();
-  menu.TCClick(0);
-  TenCommandments* window = menu.Loaded();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  TenCommandments* window = Opened(menu, 0);
+  ASSERT_NE(window, nullptr);
   const QTextEdit* box = window->RTBox1();
   ASSERT_TRUE(box->verticalScrollBar()->isVisible());
   const QTextDocument* doc = box->document();
   EXPECT_DOUBLE_EQ(window->RTBox1Lines().lineWidth, doc->textWidth() - 2 * doc->documentMargin());
+}
+
+// A document taller than the box is laid out once, beside the scroll bar,
+// both into the window shown and into the one "&Close" hid: never first
+// across the whole box and again once the scroll bar appears. A short one
+// still shows without the scroll bar.
+TEST_F(TenCommandmentsTest, LaysALongDocumentOutOnceBesideTheScrollBar) {
+  folder.WriteFile("tencommandments.rtf", Lines(300));
+  TenCommandmentsMenu menu = Menu();
+  TenCommandments* window = Opened(menu, 1);
+  ASSERT_NE(window, nullptr);
+  QTextEdit* box = window->RTBox1();
+  for (const bool hidden : {false, true}) {
+    SCOPED_TRACE(hidden ? "hidden" : "shown");
+    menu.TCClick(1);
+    if (hidden) window->SSCommand1()->click();
+    std::vector<QSizeF> layouts;
+    const QMetaObject::Connection recording =
+        QObject::connect(box->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
+                         [&layouts](const QSizeF& size) { layouts.push_back(size); });
+    ASSERT_EQ(Opened(menu, 0), window);
+    QCoreApplication::processEvents();
+    QObject::disconnect(recording);
+    ASSERT_TRUE(box->verticalScrollBar()->isVisible());
+    EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    const double width = box->document()->textWidth();
+    for (const QSizeF& size : layouts) {
+      if (size.height() > box->viewport()->height()) {
+        EXPECT_EQ(size.width(), width);
+      }
+    }
+  }
+  menu.TCClick(1);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(box->verticalScrollBar()->isVisible());
 }
 
 // The limits estimate a document at the scale the box draws it at: never
