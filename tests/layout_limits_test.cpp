@@ -21,13 +21,13 @@ TEST(PastLayoutLimit, HoldsEachDocumentToItsLimits) {
   const int word = static_cast<int>(kMaxWordLength);
   const int marks = static_cast<int>(kMaxMarks);
   const int pieces = static_cast<int>(kMaxPieces);
-  // A font table of `count` fonts, and a run in each; the paragraph's mark
-  // is in the document's own font, one more.
-  const auto fonts = [](int count) {
+  // A font table of `count` fonts, and a run of `letters` in each; the
+  // paragraph's mark is in the document's own font, one more.
+  const auto fonts = [](int count, const std::string& letters = "a") {
     std::string rtf = R"({\rtf1{\fonttbl)";
     for (int i = 1; i <= count; ++i) rtf += "{\\f" + std::to_string(i) + " F" + std::to_string(i) + ";}";
     rtf += "}";
-    for (int i = 1; i <= count; ++i) rtf += "{\\f" + std::to_string(i) + " a}";
+    for (int i = 1; i <= count; ++i) rtf += "{\\f" + std::to_string(i) + " " + letters + "}";
     return rtf + " }";
   };
   // `count` sizes, each plain and bold, and the mark in the default size.
@@ -74,6 +74,11 @@ TEST(PastLayoutLimit, HoldsEachDocumentToItsLimits) {
       {"one font more", fonts(static_cast<int>(kMaxFonts)), LayoutLimit::kTooManyFonts},
       {"sizes and weights make fonts of their own", sizes(static_cast<int>(kMaxFonts) / 2),
        LayoutLimit::kTooManyFonts},
+      {"so does each script in a font", fonts(static_cast<int>(kMaxFonts) / 2, R"(a\u945?)"),
+       LayoutLimit::kTooManyFonts},
+      {"one font fewer", fonts(static_cast<int>(kMaxFonts) / 2 - 1, R"(a\u945?)"), LayoutLimit::kNone},
+      {"digits and stops are Latin's", fonts(static_cast<int>(kMaxFonts) - 1, "a 1."),
+       LayoutLimit::kNone},
       // Qt's layout would never end on these, a few kilobytes each.
       {"paragraphs in the largest font", "{\\rtf1\\fs3276 " + Times(4000, R"(\par )") + "}",
        LayoutLimit::kTooLong},

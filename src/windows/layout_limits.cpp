@@ -93,14 +93,25 @@ bool IsRunOfItsOwn(char32_t c) {
   }
 }
 
+// The fonts that Qt finds for a document: one for each name, size, weight
+// and slant and each script drawn in it, Latin and the characters common
+// to all scripts together.
+using Fonts = std::set<std::tuple<Text, int, bool, bool, QChar::Script>>;
+
+void AddFont(Fonts& fonts, const rtf::CharFormat& f, QChar::Script script) {
+  if (script == QChar::Script_Common) script = QChar::Script_Latin;
+  fonts.emplace(f.fontName, f.fontSize, f.bold, f.italic, script);
+}
+
 // The runs that Qt's layout splits a paragraph into, each shaped and
 // measured on its own: one at every change of format, of script and of
 // direction, and one for each character that is a run of its own. Spaces,
 // digits, punctuation and marks (Common and Inherited) go with the script
 // before them. Counted on the large side: Qt takes Latin and Han together.
 // A run that starts inside a word weighs more the more lines the word
-// takes, a character a line at the most (see kLinesPerRun).
-double LayoutRuns(const rtf::Paragraph& p, const Words& words, const LayoutBox& box) {
+// takes, a character a line at the most (see kLinesPerRun). The font of
+// each run goes into `fonts`.
+double LayoutRuns(const rtf::Paragraph& p, const Words& words, const LayoutBox& box, Fonts& fonts) {
   const double lineWidth = LineWidth(ToPixels(p.format, box.pixelsPerPoint), box);
   double runs = 0;
   // The word so far: its characters, its width and the runs begun in it
@@ -135,7 +146,10 @@ double LayoutRuns(const rtf::Paragraph& p, const Words& words, const LayoutBox& 
       // Until the first letter, script and flow are open.
       const bool turns = (script != QChar::Script_Common && s != script) ||
                          (flow != Flow::kAny && f != flow);
-      if (first || alone || own || turns) (letters == 0 ? runs : inside) += 1;
+      if (first || alone || own || turns) {
+        (letters == 0 ? runs : inside) += 1;
+        AddFont(fonts, run.format, s);
+      }
       first = false;
       alone = own;
       script = s;
@@ -198,19 +212,15 @@ LayoutExtent EstimateExtent(const rtf::Paragraph& p, const LayoutBox& box) {
 LayoutLimit PastLayoutLimit(const rtf::Document& doc, const LayoutBox& box) {
   double pieces = 0;
   LayoutExtent total;
-  std::set<std::tuple<Text, int, bool, bool>> fonts;
-  const auto addFont = [&fonts](const rtf::CharFormat& f) {
-    fonts.emplace(f.fontName, f.fontSize, f.bold, f.italic);
-  };
+  Fonts fonts;
   for (const rtf::Paragraph& p : doc.paragraphs) {
     const Words words = FindWords(p);
-    pieces += 1 + LayoutRuns(p, words, box);
+    pieces += 1 + LayoutRuns(p, words, box, fonts);
     total += EstimateExtent(p, box);
     if (pieces > kMaxPieces || total.lines > kMaxLines || total.height > kMaxHeight) {
       return LayoutLimit::kTooLong;
     }
-    addFont(p.markFormat);
-    for (const rtf::Run& run : p.runs) addFont(run.format);
+    AddFont(fonts, p.markFormat, QChar::Script_Common);
     if (fonts.size() > kMaxFonts) return LayoutLimit::kTooManyFonts;
     if (static_cast<std::size_t>(LongestWord(words)) > kMaxWordLength || MostMarks(p) > kMaxMarks) {
       return LayoutLimit::kWordTooLong;

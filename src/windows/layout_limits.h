@@ -20,7 +20,10 @@ inline constexpr std::size_t kMaxMarks = 16;
 // Paragraphs and the runs Qt lays them out in, together: a run for each
 // change of format, script or direction (see layout_limits.cpp).
 inline constexpr std::size_t kMaxPieces = 32768;
-// Fonts of their own name, size, weight and slant.
+// Fonts of their own name, size, weight and slant, each script drawn in
+// one counting as a font of its own: Qt finds the fonts for each script
+// anew, and for a letter that none of them has it searches every font on
+// the system.
 inline constexpr std::size_t kMaxFonts = 64;
 // Lines and height as estimated below: more than the box lays out for any
 // ordinary text. Glyphs wider than their font's size, or fonts taller than
