@@ -198,7 +198,12 @@ int main(int argc, char** argv) {
   bench.TimeLargest("Latin and Greek in turn in lines a letter wide",
                     Repeated(narrow, InTurn("a", greek, 20), kScriptsHeader));
   bench.TimeLargest("Arabic words, plain text", PlainText("\u0627\u0644\u0633\u0644\u0627\u0645 "));
-  bench.TimeLargest("Thai, plain text", PlainText("\u0e20\u0e32\u0e29\u0e32\u0e44\u0e17\u0e22"));
+  // Thai in rows of the most letters: 7 a word, 3 bytes a letter.
+  const std::string thai = "\u0e20\u0e32\u0e29\u0e32\u0e44\u0e17\u0e22";
+  std::string thaiRow;
+  for (std::size_t i = 0; i < tolvane::kMaxThaiLetters / 7; ++i) thaiRow += thai;
+  thaiRow += thai.substr(0, 3 * (tolvane::kMaxThaiLetters % 7)) + " ";
+  bench.TimeLargest("Thai in rows of the most letters, plain text", PlainText(thaiRow));
   bench.TimeLargest("Chinese, plain text", PlainText("\u4e2d\u6587\u3002"));
   bench.TimeLargest("emoji, plain text", PlainText("\U0001F600\U0001F64F "));
   std::string accented = "a";

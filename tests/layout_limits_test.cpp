@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <QTextBoundaryFinder>
 #include <string>
 
 namespace tolvane {
@@ -93,6 +95,31 @@ TEST(PastLayoutLimit, HoldsEachDocumentToItsLimits) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(PastLayoutLimit(rtf::ReadRtf(c.rtf), kBox), c.limit);
+  }
+}
+
+// Where the system has Qt's Thai dictionary, the places to break Thai come
+// from it, in a time that grows with the square of the letters in a row.
+TEST(PastLayoutLimit, HoldsThaiToItsLettersInARow) {
+  const std::string word = "\u0e20\u0e32\u0e29\u0e32\u0e44\u0e17\u0e22";  // 7 letters
+  const QString two = QString::fromStdString(word + word);
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Line, two);
+  if (finder.toNextBoundary() == two.size()) GTEST_SKIP() << "no Thai dictionary";
+  const int words = static_cast<int>(kMaxThaiLetters) / 7;
+  const std::string most = Times(words, word) + std::string(word, 0, 3 * (kMaxThaiLetters % 7));
+  const struct {
+    const char* name;
+    std::string text;
+    LayoutLimit limit;
+  } cases[] = {
+      {"the most in a row", most, LayoutLimit::kNone},
+      {"one more", most + "\u0e20", LayoutLimit::kWordTooLong},
+      {"a space ends the row", most + " " + most, LayoutLimit::kNone},
+      {"so does a Thai digit", most + "\u0e51" + most, LayoutLimit::kNone},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PastLayoutLimit(rtf::ReadRtf(c.text), kBox), c.limit);
   }
 }
 

@@ -170,18 +170,25 @@ double LineHeight(const rtf::ParagraphFormat& f, const ParagraphPixels& px, doub
   return f.lineSpacing > 0 ? std::max(single, px.lineSpacing) : px.lineSpacing;
 }
 
-// The most combining marks in a row.
-std::size_t MostMarks(const rtf::Paragraph& p) {
+// The most characters in a row for which `counts` holds.
+template <typename Counts>
+std::size_t MostInARow(const rtf::Paragraph& p, Counts counts) {
   std::size_t most = 0;
-  std::size_t marks = 0;
+  std::size_t row = 0;
   for (const rtf::Run& run : p.runs) {
     for (char32_t c : run.text) {
-      marks = QChar::isMark(c) ? marks + 1 : 0;
-      most = std::max(most, marks);
+      row = counts(c) ? row + 1 : 0;
+      most = std::max(most, row);
     }
   }
   return most;
 }
+
+bool IsMark(char32_t c) { return QChar::isMark(c); }
+
+// Letters and marks: a space or a digit, Thai ones too, ends the run that
+// the dictionary is searched with.
+bool IsThaiLetter(char32_t c) { return QChar::script(c) == QChar::Script_Thai && !QChar::isDigit(c); }
 
 // An estimate that errs on the large side; see PastLayoutLimit.
 LayoutExtent EstimateExtent(const rtf::Paragraph& p, const LayoutBox& box) {
@@ -214,6 +221,8 @@ LayoutLimit PastLayoutLimit(const rtf::Document& doc, const LayoutBox& box) {
   LayoutExtent total;
   Fonts fonts;
   for (const rtf::Paragraph& p : doc.paragraphs) {
+    // Before finding the words, which searches the dictionary.
+    if (MostInARow(p, IsThaiLetter) > kMaxThaiLetters) return LayoutLimit::kWordTooLong;
     const Words words = FindWords(p);
     pieces += 1 + LayoutRuns(p, words, box, fonts);
     total += EstimateExtent(p, box);
@@ -222,7 +231,7 @@ LayoutLimit PastLayoutLimit(const rtf::Document& doc, const LayoutBox& box) {
     }
     AddFont(fonts, p.markFormat, QChar::Script_Common);
     if (fonts.size() > kMaxFonts) return LayoutLimit::kTooManyFonts;
-    if (static_cast<std::size_t>(LongestWord(words)) > kMaxWordLength || MostMarks(p) > kMaxMarks) {
+    if (static_cast<std::size_t>(LongestWord(words)) > kMaxWordLength || MostInARow(p, IsMark) > kMaxMarks) {
       return LayoutLimit::kWordTooLong;
     }
   }

@@ -1,10 +1,10 @@
 // How much of a document Qt's text box lays out in about a second. Past
 // these limits its layout would freeze the window: the time it takes grows
 // with every line and paragraph and every change of format, script or
-// direction, with the square of a word that no line break divides and of
-// the marks stacked on a letter, and with every font it has to find; and a
-// document taller than 2^23 pixels never finishes laying out at all
-// (Qt 6.4).
+// direction, with the square of a word that no line break divides, of the
+// marks stacked on a letter and of Thai letters in a row, and with every
+// font it has to find; and a document taller than 2^23 pixels never
+// finishes laying out at all (Qt 6.4).
 #pragma once
 
 #include <cstddef>
@@ -17,6 +17,9 @@ namespace tolvane {
 inline constexpr std::size_t kMaxWordLength = 500;
 // Accents and other combining marks on one character.
 inline constexpr std::size_t kMaxMarks = 16;
+// Thai letters in a row, between which Qt finds the places to break a line
+// in a dictionary: past a few thousand, the time grows with their square.
+inline constexpr std::size_t kMaxThaiLetters = 4096;
 // Paragraphs and the runs Qt lays them out in, together: a run for each
 // change of format, script or direction (see layout_limits.cpp).
 inline constexpr std::size_t kMaxPieces = 32768;
@@ -34,7 +37,7 @@ inline constexpr double kMaxHeight = 1 << 21;  // pixels: a quarter of where Qt 
 enum class LayoutLimit {
   kNone,
   kTooLong,       // pieces, lines or height
-  kWordTooLong,   // or a letter under too many marks
+  kWordTooLong,   // or a letter under too many marks, or too much Thai in a row
   kTooManyFonts,
 };
 
