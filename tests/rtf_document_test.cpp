@@ -15,6 +15,8 @@
 namespace tolvane {
 namespace {
 
+constexpr double kAt96Dpi = 96.0 / 72;  // pixels a point
+
 // The character format at the first character of `text` in `doc`.
 QTextCharFormat FormatOf(QTextDocument& doc, const QString& text) {
   const QTextCursor found = doc.find(text);
@@ -36,7 +38,7 @@ TEST(FillTextDocument, CarriesCharacterAndParagraphFormats) {
       R"(\qj\li0\ri0\fi0 justified\par})");
   QTextDocument doc;
   doc.setPlainText("old content");
-  FillTextDocument(rtf, doc);
+  FillTextDocument(rtf, doc, kAt96Dpi);
 
   ASSERT_EQ(doc.blockCount(), 3);
   EXPECT_EQ(doc.findBlockByNumber(0).text().toStdString(), "Title");
@@ -79,23 +81,33 @@ TEST(FillTextDocument, CarriesCharacterAndParagraphFormats) {
 TEST(FillTextDocument, ReplacesEverythingAndLeavesTheFontOpen) {
   QTextDocument doc;
   doc.setPlainText("old content");
-  FillTextDocument(rtf::ReadRtf("{\\rtf1 }"), doc);
+  FillTextDocument(rtf::ReadRtf("{\\rtf1 }"), doc, kAt96Dpi);
   EXPECT_TRUE(doc.isEmpty());
 
-  FillTextDocument(rtf::ReadRtf("plain text file"), doc);
+  FillTextDocument(rtf::ReadRtf("plain text file"), doc, kAt96Dpi);
   EXPECT_EQ(doc.toPlainText().toStdString(), "plain text file");
   EXPECT_FALSE(FormatOf(doc, "plain").hasProperty(QTextFormat::FontFamilies));
 }
 
+// A paragraph stays one block: the characters at which Qt's text cursor
+// would start another are line breaks, or its frame marks a replacement.
+TEST(FillTextDocument, KeepsEachParagraphOneBlock) {
+  QTextDocument doc;
+  FillTextDocument(rtf::ReadRtf(R"({\rtf1 a\line b\u8233?c\u-560?d\u-559?e\par f})"), doc, kAt96Dpi);
+  ASSERT_EQ(doc.blockCount(), 2);
+  EXPECT_EQ(doc.begin().text(), QStringLiteral("a\u2028b\u2028c\uFFFDd\uFFFDe"));
+  EXPECT_EQ(doc.lastBlock().text(), QStringLiteral("f"));
+}
+
 // Where each block of `rtf` lies once laid out, its margins left out: the
 // top and the height in pixels, in a font of 16 pixels.
-std::vector<QRectF> LaidOut(const std::string& rtf) {
+std::vector<QRectF> LaidOut(const std::string& rtf, double pixelsPerPoint = kAt96Dpi) {
   QTextDocument doc;
   QFont font;
   font.setPixelSize(16);
   doc.setDefaultFont(font);
   doc.setTextWidth(400);
-  FillTextDocument(rtf::ReadRtf(rtf), doc);
+  FillTextDocument(rtf::ReadRtf(rtf), doc, pixelsPerPoint);
   std::vector<QRectF> blocks;
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
     blocks.push_back(doc.documentLayout()->blockBoundingRect(b));
@@ -130,20 +142,25 @@ TEST(FillTextDocument, SpacesParagraphsApart) {
   EXPECT_DOUBLE_EQ(spaced[1].top() - spaced[0].bottom(), 8);
 }
 
+// The pitch from the first line of a paragraph of `spacing` to its second,
+// in a font of 16 pixels.
+double LinePitch(const char* spacing, double pixelsPerPoint = kAt96Dpi) {
+  QTextDocument doc;
+  QFont font;
+  font.setPixelSize(16);
+  doc.setDefaultFont(font);
+  FillTextDocument(rtf::ReadRtf(std::string(R"({\rtf1)") + spacing + R"( a\line b})"), doc,
+                   pixelsPerPoint);
+  doc.documentLayout()->documentSize();  // the whole layout
+  const QTextLayout* lines = doc.begin().layout();
+  EXPECT_EQ(lines->lineCount(), 2);
+  return lines->lineCount() == 2 ? lines->lineAt(1).y() - lines->lineAt(0).y() : 0.0;
+}
+
 // Line spacing: at least or exactly so many twips, or a multiple of single
-// spacing, as the pitch from the first line of a paragraph to its second.
+// spacing.
 TEST(FillTextDocument, SpacesLines) {
-  const auto pitch = [](const char* spacing) {
-    QTextDocument doc;
-    QFont font;
-    font.setPixelSize(16);
-    doc.setDefaultFont(font);
-    FillTextDocument(rtf::ReadRtf(std::string(R"({\rtf1)") + spacing + R"( a\line b})"), doc);
-    doc.documentLayout()->documentSize();  // the whole layout
-    const QTextLayout* lines = doc.begin().layout();
-    EXPECT_EQ(lines->lineCount(), 2);
-    return lines->lineCount() == 2 ? lines->lineAt(1).y() - lines->lineAt(0).y() : 0.0;
-  };
+  const auto pitch = [](const char* spacing) { return LinePitch(spacing); };
   const double single = pitch("");
   ASSERT_GT(single, 0);
   const struct {
@@ -163,6 +180,36 @@ TEST(FillTextDocument, SpacesLines) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_NEAR(pitch(c.spacing), c.pitch, 0.5);
+  }
+}
+
+// Indents keep to the box, which is 15 twips a pixel at every dpi; the
+// spaces between paragraphs and lines keep to the type, whose points the
+// screen's dpi sizes.
+TEST(FillTextDocument, IndentsKeepToTheBoxAndSpacesToTheType) {
+  const struct {
+    int dpi;
+    double space;  // \sa120, 6 points
+    double pitch;  // \sl-600, exactly 30 points
+  } cases[] = {
+      {72, 6, 30},
+      {96, 8, 40},
+      {144, 12, 60},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dpi);
+    const double pixelsPerPoint = c.dpi / 72.0;
+    QTextDocument doc;
+    FillTextDocument(rtf::ReadRtf(R"({\rtf1\li720\ri1440\fi-360 a\par})"), doc, pixelsPerPoint);
+    const QTextBlockFormat indented = doc.begin().blockFormat();
+    EXPECT_DOUBLE_EQ(indented.leftMargin(), 48);
+    EXPECT_DOUBLE_EQ(indented.rightMargin(), 96);
+    EXPECT_DOUBLE_EQ(indented.textIndent(), -24);
+
+    const std::vector<QRectF> blocks = LaidOut(R"({\rtf1 a\sa120\par b})", pixelsPerPoint);
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_DOUBLE_EQ(blocks[1].top() - blocks[0].bottom(), c.space);
+    EXPECT_NEAR(LinePitch(R"(\sl-600)", pixelsPerPoint), c.pitch, 0.5);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "dialog_fixture.h"
+#include "rtf_reader.h"
 
 namespace tolvane::testing {
 namespace {
@@ -38,6 +40,21 @@ class TenCommandmentsTest : public DialogTest {
   }
 
   std::string Path(const char* name) const { return (folder.path() / name).string(); }
+
+  // A document of `count` numbered lines: taller than the box from about 25.
+  static std::string Lines(int count) {
+    std::string rtf = "{\\rtf1 ";
+    for (int i = 1; i <= count; ++i) rtf += "Line " + std::to_string(i) + "\\par ";
+    return rtf + "}";
+  }
+
+  // Chooses entry `index` and waits until the window shows.
+  static TenCommandments* Opened(TenCommandmentsMenu& menu, std::int16_t index) {
+    menu.TCClick(index);
+    TenCommandments* window = menu.Loaded();
+    EXPECT_TRUE(window != nullptr && QTest::qWaitForWindowExposed(window));
+    return window;
+  }
 
   std::vector<std::string> messages;
 };
@@ -92,13 +109,10 @@ TEST_F(TenCommandmentsTest, EachEntryReadsItsFileAnewIntoTheOneWindow) {
 // A document longer than the box opens at its top, also when the user had
 // scrolled the one before it down.
 TEST_F(TenCommandmentsTest, ADocumentOpensAtItsTop) {
-  std::string rtf = "{\\rtf1 ";
-  for (int i = 1; i <= 80; ++i) rtf += "Line " + std::to_string(i) + "\\par ";
-  folder.WriteFile("tencommandments.rtf", rtf + "}");
+  folder.WriteFile("tencommandments.rtf", Lines(80));
   TenCommandmentsMenu menu = Menu();
-  menu.TCClick(0);
-  TenCommandments* window = menu.Loaded();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  TenCommandments* window = Opened(menu, 0);
+  ASSERT_NE(window, nullptr);
   QScrollBar* scroll = window->RTBox1()->verticalScrollBar();
   ASSERT_GT(scroll->maximum(), 0);
   EXPECT_EQ(scroll->value(), 0);
@@ -110,17 +124,94 @@ TEST_F(TenCommandmentsTest, ADocumentOpensAtItsTop) {
 // The layout limits hold a document against the lines of the box as wide
 // as they are with the scroll bar shown.
 TEST_F(TenCommandmentsTest, LimitsDocumentsByTheNarrowestLinesOfTheBox) {
-  std::string rtf = "{\\rtf1 ";
-  for (int i = 1; i <= 80; ++i) rtf += "Line\\par ";
-  folder.WriteFile("tencommandments.rtf", rtf + "}");
+  folder.WriteFile("tencommandments.rtf", Lines(80));
   TenCommandmentsMenu menu = Menu();
-  menu.TCClick(0);
-  TenCommandments* window = menu.Loaded();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  TenCommandments* window = Opened(menu, 0);
+  ASSERT_NE(window, nullptr);
   const QTextEdit* box = window->RTBox1();
   ASSERT_TRUE(box->verticalScrollBar()->isVisible());
   const QTextDocument* doc = box->document();
   EXPECT_DOUBLE_EQ(window->RTBox1Lines().lineWidth, doc->textWidth() - 2 * doc->documentMargin());
+}
+
+// A document taller than the box is laid out once, beside the scroll bar,
+// both into the window shown and into the one "&Close" hid: never first
+// across the whole box and again once the scroll bar appears. A short one
+// still shows without the scroll bar.
+TEST_F(TenCommandmentsTest, LaysALongDocumentOutOnceBesideTheScrollBar) {
+  folder.WriteFile("tencommandments.rtf", Lines(300));
+  TenCommandmentsMenu menu = Menu();
+  TenCommandments* window = Opened(menu, 1);
+  ASSERT_NE(window, nullptr);
+  QTextEdit* box = window->RTBox1();
+  for (const bool hidden : {false, true}) {
+    SCOPED_TRACE(hidden ? "hidden" : "shown");
+    menu.TCClick(1);
+    if (hidden) window->SSCommand1()->click();
+    std::vector<QSizeF> layouts;
+    const QMetaObject::Connection recording =
+        QObject::connect(box->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
+                         [&layouts](const QSizeF& size) { layouts.push_back(size); });
+    ASSERT_EQ(Opened(menu, 0), window);
+    QCoreApplication::processEvents();
+    QObject::disconnect(recording);
+    ASSERT_TRUE(box->verticalScrollBar()->isVisible());
+    EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    const double width = box->document()->textWidth();
+    for (const QSizeF& size : layouts) {
+      if (size.height() > box->viewport()->height()) {
+        EXPECT_EQ(size.width(), width);
+      }
+    }
+  }
+  menu.TCClick(1);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(box->verticalScrollBar()->isVisible());
+}
+
+// The limits estimate a document at the scale the box draws it at: never
+// fewer lines or less height than the box lays out, at any dpi (the suite
+// runs again at 72 and 144).
+TEST_F(TenCommandmentsTest, EstimatesNoDocumentSmallerThanItsLayout) {
+  const auto times = [](int count, const std::string& piece) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += piece;
+    return out;
+  };
+  const std::string words = times(400, "Thou shalt not kill. ");
+  const struct {
+    const char* name;
+    std::string rtf;
+  } cases[] = {
+      {"the program's own kind", "\\pard\\sa120\\fs24 " + times(40, "{\\b 12} " + words.substr(0, 99) + "\\par ")},
+      {"a letter a line, exactly 4 inches apart", "\\fs2\\li8655\\sl-5760 " + times(300, "M ")},
+      {"at least 4 inches apart", "\\fs2\\li8655\\sl5760 " + times(300, "M ")},
+      {"double spaced", "\\sl480\\slmult1 " + words},
+      {"paragraphs far apart", "\\sb3000\\sa3000 " + times(200, "a\\par ")},
+      {"indented on the right", "\\ri8000 " + words},
+      {"the first line indented", "\\fi8000 " + words},
+      {"hanging", "\\li8000\\fi-8000 " + words},
+      {"indented out of the box", "\\li-3000\\ri-3000 " + words},
+      {"a large font", "\\fs400 " + words.substr(0, 420)},
+      {"tabs", times(400, "a\\tab ")},
+  };
+  TenCommandmentsMenu menu = Menu();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string rtf = "{\\rtf1 " + c.rtf + "}";
+    folder.WriteFile("tencommandments.rtf", rtf);
+    menu.TCClick(0);
+    const TenCommandments* window = menu.Loaded();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(messages.empty()) << messages.front();
+    QTextDocument* doc = window->RTBox1()->document();
+    const double height = doc->documentLayout()->documentSize().height() - 2 * doc->documentMargin();
+    int lines = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) lines += b.layout()->lineCount();
+    const LayoutExtent estimate = EstimateLayout(rtf::ReadRtf(rtf), window->RTBox1Lines());
+    EXPECT_LE(lines, estimate.lines);
+    EXPECT_LE(height, estimate.height);
+  }
 }
 
 // "&Close" empties and hides; the next choice shows it where the user left

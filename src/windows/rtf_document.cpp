@@ -15,9 +15,21 @@
 namespace tolvane {
 namespace {
 
-// A "\n" would start a new block; a line break stays inside the paragraph.
+// Qt's text cursor starts a new block at a "\n", a paragraph separator and
+// its own two frame marks; inside our paragraph the first two are line
+// breaks, and the marks, which are no characters, show as a replacement.
 QString BlockText(const Text& text) {
-  return ToQString(text).replace(QChar('\n'), QChar(QChar::LineSeparator));
+  QString out = ToQString(text);
+  for (QChar& c : out) {
+    switch (c.unicode()) {
+      case u'\n':
+      case QChar::ParagraphSeparator: c = QChar::LineSeparator; break;
+      case 0xFDD0:
+      case 0xFDD1: c = QChar::ReplacementCharacter; break;
+      default: break;
+    }
+  }
+  return out;
 }
 
 QColor ToQColor(const rtf::Color& c) { return QColor(c.red, c.green, c.blue); }
@@ -47,36 +59,48 @@ Qt::Alignment ToQtAlignment(rtf::Alignment a) {
 
 // Qt draws the larger of a block's top margin and the bottom margin of the
 // block above it, RTF both: the whole gap goes to the lower block's top.
-QTextBlockFormat ToBlockFormat(const rtf::ParagraphFormat& p, int spaceAbove) {
+QTextBlockFormat ToBlockFormat(const rtf::ParagraphFormat& p, const ParagraphPixels& px,
+                               double spaceAbove) {
   QTextBlockFormat format;
   format.setAlignment(ToQtAlignment(p.alignment));
-  format.setLeftMargin(Pixels(p.leftIndent));
-  format.setRightMargin(Pixels(p.rightIndent));
-  format.setTextIndent(Pixels(p.firstLineIndent));
-  format.setTopMargin(Pixels(spaceAbove + p.spaceBefore));
-  format.setBottomMargin(Pixels(p.spaceAfter));
+  format.setLeftMargin(px.leftIndent);
+  format.setRightMargin(px.rightIndent);
+  format.setTextIndent(px.firstLineIndent);
+  format.setTopMargin(spaceAbove + px.spaceBefore);
+  format.setBottomMargin(px.spaceAfter);
   if (p.lineSpacing == 0) return format;  // single
   if (p.lineSpacingMultiple) {
     format.setLineHeight(std::abs(p.lineSpacing) * 100.0 / 240, QTextBlockFormat::ProportionalHeight);
-  } else if (p.lineSpacing > 0) {
-    format.setLineHeight(Pixels(p.lineSpacing), QTextBlockFormat::MinimumHeight);
   } else {
-    format.setLineHeight(Pixels(-p.lineSpacing), QTextBlockFormat::FixedHeight);
+    format.setLineHeight(px.lineSpacing, p.lineSpacing > 0 ? QTextBlockFormat::MinimumHeight
+                                                           : QTextBlockFormat::FixedHeight);
   }
   return format;
 }
 
 }  // namespace
 
-void FillTextDocument(const rtf::Document& doc, QTextDocument& out) {
+ParagraphPixels ToPixels(const rtf::ParagraphFormat& f, double pixelsPerPoint) {
+  return {
+      .leftIndent = static_cast<double>(Pixels(f.leftIndent)),
+      .rightIndent = static_cast<double>(Pixels(f.rightIndent)),
+      .firstLineIndent = static_cast<double>(Pixels(f.firstLineIndent)),
+      .spaceBefore = TypePixels(f.spaceBefore, pixelsPerPoint),
+      .spaceAfter = TypePixels(f.spaceAfter, pixelsPerPoint),
+      .lineSpacing = TypePixels(std::abs(f.lineSpacing), pixelsPerPoint),
+  };
+}
+
+void FillTextDocument(const rtf::Document& doc, QTextDocument& out, double pixelsPerPoint) {
   out.clear();
   QTextCursor cursor(&out);
   cursor.beginEditBlock();
   bool first = true;
-  int spaceAbove = 0;  // the space after the paragraph before
+  double spaceAbove = 0;  // the space after the paragraph before
   for (const rtf::Paragraph& p : doc.paragraphs) {
-    const QTextBlockFormat block = ToBlockFormat(p.format, spaceAbove);
-    spaceAbove = p.format.spaceAfter;
+    const ParagraphPixels px = ToPixels(p.format, pixelsPerPoint);
+    const QTextBlockFormat block = ToBlockFormat(p.format, px, spaceAbove);
+    spaceAbove = px.spaceAfter;
     const QTextCharFormat mark = ToCharFormat(p.markFormat);
     if (first) {
       // The empty document already has its one block.

@@ -1,5 +1,6 @@
 #include "ten_commandments.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -78,17 +79,37 @@ std::optional<QString> TenCommandments::LoadFile(const QString& path) {
   QByteArray bytes;
   std::optional<QString> error = ReadWhole(path, bytes);
   rtf::Document doc;
+  // The limits hold the document against the box at the scale it is drawn at.
+  const LayoutBox box = RTBox1Lines();
   if (!error) {
     doc = rtf::ReadRtf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (const std::optional<QString> why = WhyNotShown(doc, RTBox1Lines())) {
-      error = CannotRead(path, *why);
-    }
+    if (const std::optional<QString> why = WhyNotShown(doc, box)) error = CannotRead(path, *why);
   }
   if (error) doc = {};
-  FillTextDocument(doc, *RTBox1_->document());
+  FillRTBox1(doc, box);
   // The box's caret went along with the text; the document opens at its top.
   RTBox1_->moveCursor(QTextCursor::Start);
   return error;
+}
+
+// Were the scroll bar to appear only once the layout had grown past the
+// box, Qt would lay the whole document out again, narrower. One that may
+// be taller than the box is laid out beside the scroll bar from the
+// start; the width is set by hand, as a hidden box resizes its lines only
+// once it shows.
+void TenCommandments::FillRTBox1(const rtf::Document& doc, const LayoutBox& box) {
+  QTextDocument& content = *RTBox1_->document();
+  const bool tall = EstimateLayout(doc, box).height > RTBox1_->viewport()->height();
+  if (tall) {
+    RTBox1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    content.clear();
+    content.setTextWidth(box.lineWidth + 2 * content.documentMargin());
+  }
+  FillTextDocument(doc, content, box.pixelsPerPoint);
+  if (tall) {
+    content.documentLayout()->documentSize();  // the whole layout, at that width
+    RTBox1_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  }
 }
 
 LayoutBox TenCommandments::RTBox1Lines() const {

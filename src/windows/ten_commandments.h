@@ -47,6 +47,8 @@ class TenCommandments : public DialogWindow {
   void Unload() override;
 
  private:
+  // Fills the box with `doc`, laid out in `box`.
+  void FillRTBox1(const rtf::Document& doc, const LayoutBox& box);
   void SSCommand1Click();
 
   QPushButton* SSCommand1_;
