@@ -481,10 +481,6 @@ TEST_F(WordTableImportedTextTest, ReverseTranslationLeavesOrdinaryQueriesAlone_I
   }
 }
 
-// The word table as it stood at commit 0ad2a15, before pairs whose modern
-// side is ordinary text turned such queries into old forms.
-Pairs EarlierPairs() { return ReadPairs(FromUtf8(TOLVANE_EARLIER_WORD_TABLE)); }
-
 // The windows of one to four words of a verse's translation, past its
 // line head, that a reader who clicked "Translate" might type and whose
 // reverse translation the search then finds in the verse; sorted.
@@ -536,13 +532,16 @@ TEST_F(WordTableImportedTextTest, ReverseTranslationFindsWhatTheTranslationShows
   }
   ASSERT_EQ(verses.size(), 31102u);
 
-  const Pairs earlier = EarlierPairs();
+  // The word table as it stood at commit 0ad2a15, before pairs whose
+  // modern side is ordinary text turned such queries into old forms.
+  const Pairs earlier = ReadPairs(FromUtf8(TOLVANE_EARLIER_WORD_TABLE));
   const Pairs now = TablePairs();
   const Reversal reverseEarlier(earlier);
   const Reversal reverseNow(now);
   std::vector<std::size_t> foundEarlier(verses.size());
   std::vector<std::size_t> foundNow(verses.size());
-  std::vector<std::string> lost(verses.size());
+  std::vector<std::size_t> lost(verses.size());
+  std::vector<std::string> lostWindows(verses.size());
   std::vector<std::string> unlikeReverseTranslate(verses.size());
   ForEachInParallel(verses.size(), [&](std::size_t k) {
     const std::vector<Text> before = RoundTrips(verses[k].line, earlier, reverseEarlier);
@@ -552,8 +551,9 @@ TEST_F(WordTableImportedTextTest, ReverseTranslationFindsWhatTheTranslationShows
     std::vector<Text> gone;
     std::set_difference(before.begin(), before.end(), after.begin(), after.end(),
                         std::back_inserter(gone));
+    lost[k] = gone.size();
     for (const Text& window : gone) {
-      lost[k] += ToUtf8(verses[k].ref) + " \"" + ToUtf8(window) + "\"\n";
+      lostWindows[k] += ToUtf8(verses[k].ref) + " \"" + ToUtf8(window) + "\"\n";
     }
     // Now and then the pairs in memory are checked against the command.
     if (k % 1000 == 0 && !after.empty()) {
@@ -562,24 +562,24 @@ TEST_F(WordTableImportedTextTest, ReverseTranslationFindsWhatTheTranslationShows
       library.StartUp(appDir_, U"/nowhere");
       sampleWindow.sbox = after.back();
       library.DoReverseTranslate();
-      if (sampleWindow.sbox != reverseNow(after.back())) unlikeReverseTranslate[k] = ToUtf8(after.back());
+      if (sampleWindow.sbox != reverseNow(after.back())) {
+        unlikeReverseTranslate[k] = ToUtf8(after.back());
+      }
     }
   });
 
   const auto sum = [](const std::vector<std::size_t>& counts) {
     return std::accumulate(counts.begin(), counts.end(), std::size_t{0});
   };
-  std::size_t lostCount = 0;
   std::string lostSample;
-  for (const std::string& windows : lost) {
-    lostCount += static_cast<std::size_t>(std::count(windows.begin(), windows.end(), '\n'));
+  for (const std::string& windows : lostWindows) {
     if (lostSample.size() < 2000) lostSample += windows;
   }
   EXPECT_EQ(std::accumulate(unlikeReverseTranslate.begin(), unlikeReverseTranslate.end(), std::string{}), "");
   EXPECT_GE(sum(foundNow), sum(foundEarlier));
   // A bound on the table's quality, lowered whenever the table gets better.
-  EXPECT_LE(lostCount, 387u) << "of " << sum(foundEarlier) << " found before, among them:\n"
-                             << lostSample;
+  EXPECT_LE(sum(lost), 387u) << "of " << sum(foundEarlier) << " found before, among them:\n"
+                              << lostSample;
 }
 
 }  // namespace
