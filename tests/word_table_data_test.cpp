@@ -482,40 +482,50 @@ TEST_F(WordTableImportedTextTest, ReverseTranslationLeavesOrdinaryQueriesAlone_I
 }
 
 // The windows of one to four words of a verse's translation, past its
-// line head, that a reader who clicked "Translate" might type and whose
-// reverse translation the search then finds in the verse; sorted.
-std::vector<Text> RoundTrips(const Text& line, const Pairs& pairs, const Reversal& reversal) {
-  const Text shown = Translated(line, pairs);
+// line head, that a reader who clicked "Translate" might type: all of
+// them, and those whose reverse translation the search then finds in the
+// verse; each sorted.
+struct RoundTrip {
+  std::vector<Text> shown;
+  std::vector<Text> found;
+};
+
+RoundTrip RoundTrips(const Text& line, const Pairs& pairs, const Reversal& reversal) {
+  const Text translated = Translated(line, pairs);
   std::vector<Text> words;
-  for (std::size_t at = shown.find(U' '); at < shown.size();) {
-    const std::size_t end = std::min(shown.find(U' ', at + 1), shown.size());
-    if (end > at + 1) words.push_back(shown.substr(at + 1, end - at - 1));
+  for (std::size_t at = translated.find(U' '); at < translated.size();) {
+    const std::size_t end = std::min(translated.find(U' ', at + 1), translated.size());
+    if (end > at + 1) words.push_back(translated.substr(at + 1, end - at - 1));
     at = end;
   }
   const Text lowered = LCase(line);
-  std::vector<Text> found;
+  RoundTrip trip;
   for (std::size_t first = 0; first < words.size(); ++first) {
     Text window;
     for (std::size_t n = first; n < std::min(first + 4, words.size()); ++n) {
       if (n > first) window += U' ';
       window += words[n];
+      trip.shown.push_back(window);
       // Found as the search finds it: two characters at least, case folded.
       const Text query = reversal(window);
       if (Trim(query).size() >= 2 && lowered.find(LCase(query)) != Text::npos) {
-        found.push_back(window);
+        trip.found.push_back(window);
       }
     }
   }
-  std::sort(found.begin(), found.end());
-  found.erase(std::unique(found.begin(), found.end()), found.end());
-  return found;
+  for (std::vector<Text>* windows : {&trip.shown, &trip.found}) {
+    std::sort(windows->begin(), windows->end());
+    windows->erase(std::unique(windows->begin(), windows->end()), windows->end());
+  }
+  return trip;
 }
 
 // A reader translates a verse, types a piece of what it shows, turns it
-// back and searches: over the whole text, this table finds nearly every
-// piece the earlier one found. What it loses are pieces whose wording the
-// table now translates further ("thou, LORD, art" shows as "you, LORD,
-// are"), not ordinary words turned into old forms.
+// back and searches: over the whole text, every piece that the translation
+// still shows and the earlier table turned back, this table turns back too.
+// The pieces it no longer shows are those whose wording the table now
+// translates further ("thou LORD art among" shows as "you LORD are among");
+// they are bounded apart.
 TEST_F(WordTableImportedTextTest, ReverseTranslationFindsWhatTheTranslationShows_ImportedText) {
   struct Verse {
     Text ref;
@@ -540,30 +550,40 @@ TEST_F(WordTableImportedTextTest, ReverseTranslationFindsWhatTheTranslationShows
   const Reversal reverseNow(now);
   std::vector<std::size_t> foundEarlier(verses.size());
   std::vector<std::size_t> foundNow(verses.size());
+  // Found before and not now: windows the translation still shows, and
+  // windows it no longer shows.
   std::vector<std::size_t> lost(verses.size());
   std::vector<std::string> lostWindows(verses.size());
+  std::vector<std::size_t> unshown(verses.size());
+  std::vector<std::string> unshownWindows(verses.size());
   std::vector<std::string> unlikeReverseTranslate(verses.size());
   ForEachInParallel(verses.size(), [&](std::size_t k) {
-    const std::vector<Text> before = RoundTrips(verses[k].line, earlier, reverseEarlier);
-    const std::vector<Text> after = RoundTrips(verses[k].line, now, reverseNow);
-    foundEarlier[k] = before.size();
-    foundNow[k] = after.size();
+    const RoundTrip before = RoundTrips(verses[k].line, earlier, reverseEarlier);
+    const RoundTrip after = RoundTrips(verses[k].line, now, reverseNow);
+    foundEarlier[k] = before.found.size();
+    foundNow[k] = after.found.size();
     std::vector<Text> gone;
-    std::set_difference(before.begin(), before.end(), after.begin(), after.end(),
-                        std::back_inserter(gone));
-    lost[k] = gone.size();
+    std::set_difference(before.found.begin(), before.found.end(), after.found.begin(),
+                        after.found.end(), std::back_inserter(gone));
     for (const Text& window : gone) {
-      lostWindows[k] += ToUtf8(verses[k].ref) + " \"" + ToUtf8(window) + "\"\n";
+      const std::string line = ToUtf8(verses[k].ref) + " \"" + ToUtf8(window) + "\"\n";
+      if (std::binary_search(after.shown.begin(), after.shown.end(), window)) {
+        ++lost[k];
+        lostWindows[k] += line;
+      } else {
+        ++unshown[k];
+        unshownWindows[k] += line;
+      }
     }
     // Now and then the pairs in memory are checked against the command.
-    if (k % 1000 == 0 && !after.empty()) {
+    if (k % 1000 == 0 && !after.found.empty()) {
       testing::FakeMainWindow sampleWindow;
       Scripture library(sampleWindow);
       library.StartUp(appDir_, U"/nowhere");
-      sampleWindow.sbox = after.back();
+      sampleWindow.sbox = after.found.back();
       library.DoReverseTranslate();
-      if (sampleWindow.sbox != reverseNow(after.back())) {
-        unlikeReverseTranslate[k] = ToUtf8(after.back());
+      if (sampleWindow.sbox != reverseNow(after.found.back())) {
+        unlikeReverseTranslate[k] = ToUtf8(after.found.back());
       }
     }
   });
@@ -571,15 +591,19 @@ TEST_F(WordTableImportedTextTest, ReverseTranslationFindsWhatTheTranslationShows
   const auto sum = [](const std::vector<std::size_t>& counts) {
     return std::accumulate(counts.begin(), counts.end(), std::size_t{0});
   };
-  std::string lostSample;
-  for (const std::string& windows : lostWindows) {
-    if (lostSample.size() < 2000) lostSample += windows;
-  }
-  EXPECT_EQ(std::accumulate(unlikeReverseTranslate.begin(), unlikeReverseTranslate.end(), std::string{}), "");
+  const auto sample = [](const std::vector<std::string>& lines) {
+    std::string shown;
+    for (const std::string& line : lines) {
+      if (shown.size() < 2000) shown += line;
+    }
+    return shown;
+  };
+  EXPECT_EQ(sample(unlikeReverseTranslate), "");
   EXPECT_GE(sum(foundNow), sum(foundEarlier));
+  EXPECT_EQ(sum(lost), 0u) << "among them:\n" << sample(lostWindows);
   // A bound on the table's quality, lowered whenever the table gets better.
-  EXPECT_LE(sum(lost), 387u) << "of " << sum(foundEarlier) << " found before, among them:\n"
-                              << lostSample;
+  EXPECT_LE(sum(unshown), 387u) << "of " << sum(foundEarlier) << " found before, among them:\n"
+                                << sample(unshownWindows);
 }
 
 }  // namespace
